@@ -1,0 +1,85 @@
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/LogCapture.h"
+
+namespace platform {
+namespace {
+
+// The log's whole state, guarded by one mutex: the file, and the captures that tests hold.
+struct LogState {
+    std::mutex mutex;
+    std::ofstream file;
+    std::vector<LogCapture*> captures;
+};
+
+LogState& State() {
+    // Built on first use so that a static initialiser elsewhere may already log.
+    static LogState state;
+    return state;
+}
+
+bool AnyQuiet(const std::vector<LogCapture*>& captures) {
+    return std::any_of(captures.begin(), captures.end(), [](const LogCapture* c) { return c->Quiet(); });
+}
+
+}  // namespace
+
+void Log::Info(std::string_view text) { Write(false, text); }
+
+void Log::Error(std::string_view text) { Write(true, text); }
+
+void Log::Write(bool error, std::string_view text) {
+    std::string line = error ? "[error] " : "[info] ";
+    line.append(text);
+    line.push_back('\n');
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    for (LogCapture* capture : state.captures) capture->Record(error, text);
+    if (!AnyQuiet(state.captures)) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fflush(stderr);
+    }
+    if (state.file.is_open()) {
+        state.file.write(line.data(), static_cast<std::streamsize>(line.size()));
+        state.file.flush();
+    }
+}
+
+void Log::OpenFile(const std::filesystem::path& file) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.file.is_open()) state.file.close();
+    state.file.clear();
+    state.file.open(file, std::ios::out | std::ios::app | std::ios::binary);
+    if (!state.file.is_open()) {
+        std::string line = "[error] cannot open the log file " + file.string() + "\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+}
+
+void Log::CloseFile() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.file.is_open()) state.file.close();
+}
+
+void Log::Attach(LogCapture* capture) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.captures.push_back(capture);
+}
+
+void Log::Detach(LogCapture* capture) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase(state.captures, capture);
+}
+
+}  // namespace platform

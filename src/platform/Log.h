@@ -1,0 +1,31 @@
+#pragma once
+// The program's log. Every line goes to stderr and, while a log file is open, to that file
+// as well, one flushed line at a time so that a crash loses nothing already said. The save
+// writer runs on a thread of its own, so every entry point is safe to call from any thread.
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+class LogCapture;
+
+class Log {
+public:
+    // A line about normal operation: "[info] text".
+    static void Info(std::string_view text);
+    // A line about something that went wrong and was recovered from: "[error] text".
+    static void Error(std::string_view text);
+    // Also append every later line to this file (created when missing). A file that cannot
+    // be opened is reported on stderr and logging goes on without it.
+    static void OpenFile(const std::filesystem::path& file);
+    // Stop writing to the log file; a no-op when none is open.
+    static void CloseFile();
+
+private:
+    friend class LogCapture;
+    static void Write(bool error, std::string_view text);
+    static void Attach(LogCapture* capture);
+    static void Detach(LogCapture* capture);
+};
+
+}  // namespace platform
