@@ -1,0 +1,44 @@
+#pragma once
+// Files in the persistent data folder. The player's coins and levels live in these files,
+// so writes that replace a file go through WriteAtomic: a crash or a full disk leaves either
+// the old file or the new one, never half of each. Errors are thrown as std::runtime_error
+// naming the path and the system's reason.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform::Files {
+
+// Where the game keeps what must survive a restart. Until set, the working folder.
+void SetDataFolder(const std::filesystem::path& folder);
+const std::filesystem::path& DataFolder();
+
+// Neither throws: a path that cannot be examined reads as absent.
+bool Exists(const std::filesystem::path& path);
+bool IsDirectory(const std::filesystem::path& path);
+
+// Creates the folder and its missing parents; throws when that fails.
+void CreateDirectories(const std::filesystem::path& folder);
+
+// The whole file as bytes; throws when it cannot be opened or read.
+std::string ReadAll(const std::filesystem::path& file);
+
+// Creates or truncates the file and writes `data` as its whole content; throws.
+void WriteTruncate(const std::filesystem::path& file, std::string_view data);
+
+// Replaces the file's content as one step: writes a temporary file in the same folder,
+// syncs it, renames it over `file` and syncs the folder. Throws; on failure the old file
+// (if any) is untouched and the temporary file is removed.
+void WriteAtomic(const std::filesystem::path& file, std::string_view data);
+
+// Moves a damaged file out of the way, beside itself, as "<name>.<why>-<YYYYMMDD-HHMMSS>"
+// (with "-1", "-2", ... added when that name is taken) and returns the new path. Never
+// replaces an existing file. Throws when the file cannot be moved.
+std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_view why);
+
+// Called by WriteAtomic after the temporary file is complete and synced, just before the
+// rename: the crash tests kill the process there. Pass an empty function to remove it.
+void SetAtomicWriteHookForTests(std::function<void()> hook);
+
+}  // namespace platform::Files

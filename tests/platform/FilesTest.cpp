@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <regex>
+
+#include "platform/Files.h"
+#include "platform/TempFolder.h"
+
+namespace {
+
+namespace Files = platform::Files;
+using tilestack_test::TempFolder;
+
+TEST(FilesTest, WriteAndReadBackBinaryData) {
+    TempFolder dir("files");
+    std::string data("bytes\0with\xffzero", 15);
+    Files::WriteTruncate(dir / "a.bin", "a much longer first content");
+    Files::WriteTruncate(dir / "a.bin", data);
+    EXPECT_EQ(Files::ReadAll(dir / "a.bin"), data);
+    Files::WriteAtomic(dir / "b.bin", data);
+    EXPECT_EQ(Files::ReadAll(dir / "b.bin"), data);
+    EXPECT_TRUE(Files::Exists(dir / "b.bin"));
+    EXPECT_FALSE(Files::IsDirectory(dir / "b.bin"));
+    EXPECT_TRUE(Files::IsDirectory(dir.Path()));
+}
+
+TEST(FilesTest, ErrorsNameThePathAndTheReason) {
+    TempFolder dir("files");
+    try {
+        Files::ReadAll(dir / "missing.sav");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("missing.sav: No such file or directory"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(Files::WriteTruncate(dir / "no" / "folder.txt", "x"), std::runtime_error);
+    EXPECT_THROW(Files::WriteAtomic(dir / "no" / "folder.txt", "x"), std::runtime_error);
+    EXPECT_FALSE(Files::Exists(dir / "no"));
+}
+
+TEST(FilesTest, CreateDirectoriesMakesParents) {
+    TempFolder dir("files");
+    Files::CreateDirectories(dir / "Save/deep/er");
+    Files::CreateDirectories(dir / "Save/deep/er");  // already there: nothing to do
+    EXPECT_TRUE(Files::IsDirectory(dir / "Save/deep/er"));
+    Files::WriteTruncate(dir / "plain", "x");
+    EXPECT_THROW(Files::CreateDirectories(dir / "plain/sub"), std::runtime_error);
+}
+
+TEST(FilesTest, FailedAtomicWriteLeavesOldFileAndNoTemporary) {
+    TempFolder dir("files");
+    Files::WriteAtomic(dir / "s.json", "old");
+    Files::SetAtomicWriteHookForTests([] { throw std::runtime_error("disk gone"); });
+    EXPECT_THROW(Files::WriteAtomic(dir / "s.json", "new"), std::runtime_error);
+    Files::SetAtomicWriteHookForTests({});
+    EXPECT_EQ(Files::ReadAll(dir / "s.json"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+// Runs WriteAtomic in a child that dies by SIGKILL at the hook when `killBeforeRename`.
+int WriteInChild(const std::filesystem::path& file, const std::string& data, bool killBeforeRename) {
+    pid_t child = fork();
+    if (child == 0) {
+        if (killBeforeRename) Files::SetAtomicWriteHookForTests([] { ::kill(::getpid(), SIGKILL); });
+        try {
+            Files::WriteAtomic(file, data);
+        } catch (...) {
+            _exit(3);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+TEST(FilesTest, ProcessKilledBeforeRenameLeavesTheOldFileWhole) {
+    TempFolder dir("files");
+    const std::string oldData(100000, 'o'), newData(200000, 'n');
+    Files::WriteAtomic(dir / "GameData.sav", oldData);
+
+    int status = WriteInChild(dir / "GameData.sav", newData, true);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    EXPECT_EQ(Files::ReadAll(dir / "GameData.sav"), oldData);
+
+    status = WriteInChild(dir / "GameData.sav", newData, false);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Files::ReadAll(dir / "GameData.sav"), newData);
+}
+
+TEST(FilesTest, KeepAsideNeverOverwritesAndKeepsTheBytes) {
+    TempFolder dir("files");
+    std::vector<std::filesystem::path> kept;
+    for (int i = 0; i < 3; ++i) {
+        Files::WriteTruncate(dir / "settings.json", "copy " + std::to_string(i));
+        kept.push_back(Files::KeepAside(dir / "settings.json", "damaged"));
+        EXPECT_FALSE(Files::Exists(dir / "settings.json"));
+    }
+    const std::regex name(R"(settings\.json\.damaged-\d{8}-\d{6}(-\d+)?)");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(std::regex_match(kept[i].filename().string(), name)) << kept[i];
+        EXPECT_EQ(kept[i].parent_path(), dir.Path());
+        EXPECT_EQ(Files::ReadAll(kept[i]), "copy " + std::to_string(i));
+    }
+    EXPECT_THROW(Files::KeepAside(dir / "settings.json", "damaged"), std::runtime_error);
+}
+
+TEST(FilesTest, DataFolderIsWhatWasSet) {
+    auto before = Files::DataFolder();
+    Files::SetDataFolder("/tmp/tilestack-data");
+    EXPECT_EQ(Files::DataFolder(), std::filesystem::path("/tmp/tilestack-data"));
+    Files::SetDataFolder(before);
+}
+
+}  // namespace
