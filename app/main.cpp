@@ -1,0 +1,163 @@
+// tilestack: reads the flags, chooses a backend, loads the launch scene and runs the frame
+// loop. Everything else lives in the library.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/PngFile.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Script.h"
+#include "platform/Settings.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tilestack [options]\n"
+    "  --help             show this help and exit\n"
+    "  --version          print the version and exit\n"
+    "  --data-dir DIR     the folder for settings, save file and log (default: the per-user data folder)\n"
+    "  --seed N           seed the shared random generator (default: from the clock)\n"
+    "  --headless         run without a window (needs --script)\n"
+    "  --script FILE      play the timed steps of FILE (click, key, touch, screenshot, quit)\n";
+
+struct Options {
+    bool headless = false;
+    std::filesystem::path dataDir;
+    std::optional<uint64_t> seed;
+    std::filesystem::path script;
+};
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "tilestack: %s\n", message.c_str());
+    return 2;
+}
+
+std::filesystem::path FindAssets(const char* argv0) {
+    if (const char* env = std::getenv("TILESTACK_ASSETS")) return env;
+    std::error_code ec;
+    const auto exe = std::filesystem::weakly_canonical(std::filesystem::path(argv0), ec).parent_path();
+    for (const auto& candidate : {exe / "assets", exe.parent_path() / "assets"})
+        if (std::filesystem::is_directory(candidate / "Scenes", ec)) return candidate;
+    return TILESTACK_SOURCE_ASSETS;
+}
+
+// Returns an exit code when the flags say to stop now.
+std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* flag) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)flag;
+            return argv[++i];
+        };
+        if (a == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (a == "--version") {
+            std::printf("tilestack %s\n", TILESTACK_VERSION);
+            return 0;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--data-dir") {
+            const char* v = value("--data-dir");
+            if (!v) return Fail("--data-dir needs a folder");
+            o.dataDir = v;
+        } else if (a == "--seed") {
+            const char* v = value("--seed");
+            char* end = nullptr;
+            if (!v || !*v) return Fail("--seed needs a number");
+            const unsigned long long n = std::strtoull(v, &end, 10);
+            if (*end != '\0' || *v == '-') return Fail(std::string("--seed needs a number, not \"") + v + "\"");
+            o.seed = n;
+        } else if (a == "--script") {
+            const char* v = value("--script");
+            if (!v) return Fail("--script needs a file");
+            o.script = v;
+        } else {
+            return Fail("unknown option \"" + a + "\" (see --help)");
+        }
+    }
+    if (o.headless && o.script.empty()) return Fail("--headless needs --script");
+    return std::nullopt;
+}
+
+void SaveScreenshot(platform::Engine& engine, const std::string& file) {
+    platform::Image image;
+    std::string error;
+    if (!engine.Screenshot(image)) {
+        platform::Log::Error("screenshot " + file + ": this backend draws nothing");
+        return;
+    }
+    if (!platform::SavePng(image, file, &error)) platform::Log::Error("screenshot " + file + ": " + error);
+    else platform::Log::Info("screenshot " + file);
+}
+
+int Run(const Options& o, const char* argv0) {
+    platform::Script script;
+    if (!o.script.empty()) {
+        std::string error;
+        if (!script.LoadFile(o.script, &error)) return Fail(error);
+    }
+    std::unique_ptr<platform::IBackend> backend;
+    if (o.headless) {
+        backend = std::make_unique<platform::HeadlessBackend>();
+    } else {
+        try {
+            backend = std::make_unique<platform::SdlBackend>(platform::SdlOptions{});
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "tilestack: no window: %s\n", e.what());
+            return 1;
+        }
+    }
+    const std::filesystem::path data = o.dataDir.empty() ? platform::DefaultDataFolder() : o.dataDir;
+    platform::Files::CreateDirectories(data);
+    platform::Log::OpenFile(data / "tilestack.log");
+    if (o.seed) platform::Random::Seed(*o.seed);
+    else platform::Random::SeedFromClock();
+    platform::Settings::Shared().Open(data / "settings.json");
+
+    platform::Engine engine(*backend, platform::EngineOptions{FindAssets(argv0), data});
+    engine.scenes().LoadSceneNow("Launch");
+
+    // With a script, game time steps by a fixed frame so runs repeat exactly; a window
+    // still paces the frames to real time so a person can watch.
+    const bool fixedStep = !o.script.empty();
+    const bool paced = !o.headless && !(std::getenv("SDL_VIDEODRIVER") && std::string(std::getenv("SDL_VIDEODRIVER")) == "dummy");
+    constexpr float kFrame = 1.0f / 60.0f;
+    auto last = std::chrono::steady_clock::now();
+    while (!engine.quitRequested()) {
+        std::vector<std::string> shots = script.RunDue(engine);
+        float dt = kFrame;
+        const auto now = std::chrono::steady_clock::now();
+        if (!fixedStep) dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+        last = now;
+        engine.Step(dt);
+        for (const std::string& shot : shots) SaveScreenshot(engine, shot);
+        if (o.headless && script.finished() && !engine.quitRequested()) engine.RequestQuit();
+        if (paced && fixedStep) std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+    }
+    engine.NotifyClosing();
+    platform::Settings::Shared().Flush();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (auto code = ParseArgs(argc, argv, o)) return *code;
+    return Run(o, argv[0]);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The player's progress and switches, held in memory for the whole run: coins, prop counts,
+// the newest level, the countdown, sound and music, the background, the tutorial flags and
+// the path of the save file. Every value is stored under "AppConst." + its name; the
+// launch reads them and the periodic save writes them back. Until the launch has read them
+// every value is zero or empty.
+#include <cstdint>
+#include <string>
+
+class AppConst {
+public:
+    static inline int32_t IsFirstLoginGame = 0;
+    static inline int32_t IsGuide = 0;
+    static inline int32_t IsNewGame = 0;
+    static inline int32_t TotalCurrencyCount = 0;
+    static inline int32_t PlayerCompleteLevel = 0;
+    static inline int32_t VibrateStatus = 0;
+    static inline int32_t SoundStatus = 0;
+    static inline int32_t MusicStatus = 0;
+    static inline int32_t HintCount = 0;
+    static inline int32_t BackstepCount = 0;
+    static inline int32_t RefreshCount = 0;
+    static inline float TotalLevelTime = 0;
+    static inline float RemainLevelTime = 0;
+    static inline std::string PlayerCompleteLevelData;
+    static inline int32_t GameStar = 0;
+    static inline int32_t GameBgIndex = 0;
+    static inline int32_t IsFirstGuide = 0;
+    static inline int32_t IsGuideHint = 0;
+    static inline int32_t IsGuideBackstep = 0;
+    static inline int32_t IsGuideRefresh = 0;
+
+    // Every value back to what a fresh install reads (the defaults of the stored keys).
+    static void ResetToDefaults();
+    // Every value back to zero / empty, as before the launch has read anything.
+    static void Clear();
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The root of a UI tree drawn over the world. UI positions are design pixels of the
+// 720 x 1280 portrait design, origin at the screen centre, y up. The design is scaled to fit
+// the screen whole; on other shapes the canvas grows past it, and anchors place elements
+// against the real screen edges.
+#include "platform/Component.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Math.h"
+
+namespace platform {
+
+class Canvas : public Component {
+    TS_COMPONENT(Canvas)
+public:
+    static constexpr float kDesignWidth = 720;
+    static constexpr float kDesignHeight = 1280;
+
+    int sortingOrder = 0;  // higher canvases are drawn above and hit first
+
+    void ApplyAuthored(const AuthoredFields& f) override;
+
+    // Screen pixels per design pixel.
+    static float Scale(Vector2Int screen);
+    // The canvas size in design pixels for that screen (at least the design size).
+    static Vector2 DesignSize(Vector2Int screen);
+    // Canvas point (design px, centre origin, y up) to screen pixels (top-left origin, y down).
+    static Vector2 ToScreen(Vector3 canvasPoint, Vector2Int screen);
+    static Vector2 FromScreen(Vector2 screenPoint, Vector2Int screen);
+};
+
+}  // namespace platform
