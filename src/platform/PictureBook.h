@@ -1,0 +1,37 @@
+#pragma once
+// The named picture recipes every screen draws from. Files of recipes are loaded and checked
+// up front; a picture is painted on request, so a backend can bake textures once at start and
+// tests can paint any picture without a window. Emoji need a font, which only a backend has,
+// so the caller hands in the emoji renderer.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Image.h"
+#include "platform/PictureRecipe.h"
+
+namespace platform {
+
+class PictureBook {
+public:
+    // Adds the recipes of one file ({"pictures":[...]}); returns false and fills *error with
+    // the file and the field at fault, leaving the book as it was. Throws nothing.
+    bool LoadFile(const std::filesystem::path& jsonFile, std::string* error);
+    // Whether a picture of that name has been loaded.
+    bool Has(const std::string& name) const;
+    // All picture names, sorted.
+    std::vector<std::string> Names() const;
+    // Paints a picture. `emoji` draws emoji text at a pixel size; it may be empty, and then
+    // emoji recipes fail with an error.
+    std::optional<Image> Render(const std::string& name,
+                                const std::function<std::optional<Image>(const std::string& utf8, int px)>& emoji,
+                                std::string* error) const;
+
+private:
+    std::map<std::string, PictureRecipe> recipes_;
+};
+
+}  // namespace platform
