@@ -20,15 +20,10 @@ int SignificantDigits(std::string_view text) {
     return count;
 }
 
-// A spelling with neither a point nor an exponent reads as an integer: give it ".0".
-size_t SpelledLength(std::string_view text) {
-    return text.find_first_of(".e") == std::string_view::npos ? text.size() + 2 : text.size();
-}
-
-// std::to_chars picks fixed notation for whole numbers and then prints every digit of the
-// value ("475674976"), which is not the shortest spelling. So the candidates are the plain,
-// general and scientific forms, and the winner is the shortest of those that use only the
-// shortest digits; on a tie the earlier (fixed-looking) form wins.
+// The shortest digits come from std::to_chars in scientific form. They may also be spelled
+// in fixed notation, which wins when it is no longer. Plain std::to_chars is no help here: for
+// whole numbers it prints every digit of the value ("475674976"), more digits than needed.
+// Fixed notation may pad with zeros only where they are the value's own digits ("100.0").
 template <class F>
 void AppendShortest(std::string& out, F v) {
     if (std::isnan(v)) v = 0;
@@ -37,23 +32,47 @@ void AppendShortest(std::string& out, F v) {
         out += std::signbit(v) ? "-0.0" : "0.0";
         return;
     }
-    char buffers[3][64];
-    std::string_view spellings[3];
-    const std::chars_format formats[2] = {std::chars_format::general, std::chars_format::scientific};
-    auto plain = std::to_chars(buffers[0], buffers[0] + 64, v);
-    spellings[0] = {buffers[0], static_cast<size_t>(plain.ptr - buffers[0])};
-    for (int i = 0; i < 2; ++i) {
-        auto r = std::to_chars(buffers[i + 1], buffers[i + 1] + 64, v, formats[i]);
-        spellings[i + 1] = {buffers[i + 1], static_cast<size_t>(r.ptr - buffers[i + 1])};
+    char sci[64];
+    const auto sciEnd = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific).ptr;
+    const std::string_view scientific(sci, static_cast<size_t>(sciEnd - sci));
+    const size_t e = scientific.find('e');
+    const bool negative = sci[0] == '-';
+    char digits[64];
+    size_t n = 0;
+    for (size_t i = negative ? 1 : 0; i < e; ++i)
+        if (sci[i] != '.') digits[n++] = sci[i];
+    int exponent = 0;
+    std::from_chars(sci + e + (sci[e + 1] == '+' ? 2 : 1), sciEnd, exponent);
+
+    char fixedBuffer[128];
+    std::string_view fixed;
+    if (exponent < 0 || exponent < static_cast<int>(n)) {
+        char* p = fixedBuffer;
+        if (negative) *p++ = '-';
+        if (exponent < 0) {
+            *p++ = '0';
+            *p++ = '.';
+            for (int i = -1; i > exponent; --i) *p++ = '0';
+            for (size_t i = 0; i < n; ++i) *p++ = digits[i];
+        } else {
+            for (size_t i = 0; i < n; ++i) {
+                *p++ = digits[i];
+                if (i == static_cast<size_t>(exponent)) *p++ = '.';
+            }
+            if (p[-1] == '.') *p++ = '0';
+        }
+        fixed = {fixedBuffer, static_cast<size_t>(p - fixedBuffer)};
+    } else {
+        // A whole number needing zeros after the digits: fixed only if they are its own.
+        auto plainEnd = std::to_chars(fixedBuffer, fixedBuffer + sizeof fixedBuffer - 2, v).ptr;
+        std::string_view plain(fixedBuffer, static_cast<size_t>(plainEnd - fixedBuffer));
+        if (plain.find_first_of(".e") == std::string_view::npos && SignificantDigits(plain) == static_cast<int>(n)) {
+            *plainEnd++ = '.';
+            *plainEnd++ = '0';
+            fixed = {fixedBuffer, static_cast<size_t>(plainEnd - fixedBuffer)};
+        }
     }
-    const int digits = SignificantDigits(spellings[2]);
-    std::string_view best = spellings[2];
-    for (int i = 1; i >= 0; --i) {
-        if (SignificantDigits(spellings[i]) == digits && SpelledLength(spellings[i]) <= SpelledLength(best))
-            best = spellings[i];
-    }
-    out.append(best);
-    if (best.find_first_of(".e") == std::string_view::npos) out += ".0";
+    out.append(!fixed.empty() && fixed.size() <= scientific.size() ? fixed : scientific);
 }
 
 constexpr char kHex[] = "0123456789abcdef";
