@@ -1,0 +1,18 @@
+#pragma once
+// A pressable element: listeners on onClick run when a press is released over it, while it
+// is interactable and active.
+#include "platform/ComponentRegistry.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiEvent.h"
+
+namespace platform {
+
+class Button : public Selectable, public IPointerClickHandler {
+    TS_COMPONENT(Button)
+public:
+    UiEvent<> onClick;
+
+    void OnPointerClick(const PointerEventData& data) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+#include "platform/ui/EventSystem.h"
+
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/HookGuard.h"
+#include "platform/Input.h"
+#include "platform/RenderSystem.h"
+#include "platform/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/UiClip.h"
+
+namespace platform {
+namespace {
+
+Vector2 ToCanvas(Vector2 screen) {
+    return Canvas::FromScreen(screen, Engine::Current().screenSize());
+}
+
+template <class H>
+bool Handles(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+    return false;
+}
+
+// The nearest object from `from` upwards (itself included) with an active handler of H.
+template <class H>
+GameObject* FindUpwards(GameObject* from) {
+    for (GameObject* o = from; o != nullptr; o = o->parent())
+        if (o->IsAlive() && Handles<H>(*o)) return o;
+    return nullptr;
+}
+
+// Tells every active handler of H on the object. The handler list is taken first because
+// a handler may add or destroy components of its own object.
+template <class H, class F>
+void Send(GameObject* object, const char* hook, F&& call) {
+    if (object == nullptr || !object->IsAlive()) return;
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : object->components())
+        if (dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+    for (const Ref<Component>& ref : targets) {
+        Component* c = ref.Get();
+        if (c == nullptr || !c->isActiveAndEnabled()) continue;
+        GuardHook(*c, hook, [&] { call(*dynamic_cast<H*>(c)); });
+    }
+}
+
+bool IsHit(Graphic& g, Vector2 canvasPoint) {
+    return g.IsAlive() && g.raycastTarget && g.isActiveAndEnabled() && g.HitTest(canvasPoint) &&
+           UiClip::Visible(g.gameObject(), canvasPoint);
+}
+
+}  // namespace
+
+GameObject* EventSystem::Raycast(Vector2 screenPoint) {
+    if (!Engine::HasCurrent()) return nullptr;
+    std::vector<Graphic*> graphics;
+    RenderSystem::CollectGraphics(Engine::Current().scenes(), graphics);
+    const Vector2 canvasPoint = ToCanvas(screenPoint);
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
+        if (IsHit(**it, canvasPoint)) return &(*it)->gameObject();
+    return nullptr;
+}
+
+void EventSystem::Process(const Input& input) {
+    if (!Engine::HasCurrent()) return;
+    ForgetLiftedFingers();
+    for (const PointerEvent& e : input.events) {
+        switch (e.kind) {
+            case PointerEvent::Kind::Down: OnDown(e.pointerId, e.position); break;
+            case PointerEvent::Kind::Move: OnMove(e.pointerId, e.position); break;
+            case PointerEvent::Kind::Up: OnUp(e.pointerId, e.position); break;
+        }
+    }
+    if (input.wheel != 0) OnWheel(input.pointer, {0, input.wheel});
+}
+
+bool EventSystem::IsPointerOverUI(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && Raycast(it->second.screen) != nullptr;
+}
+
+void EventSystem::ForgetLiftedFingers() {
+    std::erase_if(pointers_, [](const auto& entry) { return entry.second.liftedEarlier; });
+}
+
+PointerEventData EventSystem::MakeData(int id, const Pointer& p, Vector2 screen) const {
+    PointerEventData data;
+    data.pointerId = id;
+    data.position = screen;
+    data.canvasPosition = ToCanvas(screen);
+    data.pressPosition = p.pressScreen;
+    data.pointerPress = p.pressed.Get();
+    data.hitObject = p.hitAtPress.Get();
+    data.dragging = p.dragging;
+    return data;
+}
+
+void EventSystem::OnDown(int id, Vector2 screen) {
+    Pointer& p = pointers_[id];
+    p = Pointer{};
+    p.screen = p.pressScreen = screen;
+    p.lastCanvas = ToCanvas(screen);
+    p.down = true;
+    GameObject* hit = Raycast(screen);
+    p.hitAtPress = hit;
+    p.clickTarget = FindUpwards<IPointerClickHandler>(hit);
+    p.dragTarget = FindUpwards<IDragHandler>(hit);
+    GameObject* pressed = FindUpwards<IPointerDownHandler>(hit);
+    p.pressed = pressed ? pressed : p.clickTarget.Get();
+    const PointerEventData data = MakeData(id, p, screen);
+    Send<IPointerDownHandler>(pressed, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+}
+
+void EventSystem::OnMove(int id, Vector2 screen) {
+    Pointer& p = pointers_[id];
+    p.screen = screen;
+    const Vector2 canvas = ToCanvas(screen);
+    const Vector2 delta = canvas - p.lastCanvas;
+    p.lastCanvas = canvas;
+    GameObject* drag = p.dragTarget.Get();
+    if (!p.down || drag == nullptr) return;
+    PointerEventData data = MakeData(id, p, screen);
+    data.delta = delta;
+    if (!p.dragging) {
+        if ((canvas - ToCanvas(p.pressScreen)).Length() <= kDragThreshold) return;
+        // Past the threshold the gesture is a drag: the click it might have been is off.
+        p.dragging = data.dragging = true;
+        p.clickTarget = nullptr;
+        Send<IBeginDragHandler>(drag, "OnBeginDrag", [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    }
+    Send<IDragHandler>(p.dragTarget.Get(), "OnDrag", [&](IDragHandler& h) { h.OnDrag(data); });
+}
+
+void EventSystem::OnUp(int id, Vector2 screen) {
+    Pointer& p = pointers_[id];
+    p.screen = screen;
+    p.lastCanvas = ToCanvas(screen);
+    if (id != -1) p.liftedEarlier = true;
+    if (!p.down) return;
+    p.down = false;
+    const PointerEventData data = MakeData(id, p, screen);
+    Send<IPointerUpHandler>(p.pressed.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    GameObject* click = p.clickTarget.Get();
+    if (!p.dragging && click != nullptr && FindUpwards<IPointerClickHandler>(Raycast(screen)) == click)
+        Send<IPointerClickHandler>(click, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    if (p.dragging)
+        Send<IEndDragHandler>(p.dragTarget.Get(), "OnEndDrag", [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    p.pressed = p.clickTarget = p.dragTarget = p.hitAtPress = nullptr;
+    p.dragging = false;
+}
+
+void EventSystem::OnWheel(Vector2 screen, Vector2 steps) {
+    GameObject* target = FindUpwards<IScrollHandler>(Raycast(screen));
+    if (target == nullptr) return;
+    Pointer& p = pointers_[-1];
+    p.screen = screen;
+    PointerEventData data = MakeData(-1, p, screen);
+    data.scrollDelta = steps;
+    Send<IScrollHandler>(target, "OnScroll", [&](IScrollHandler& h) { h.OnScroll(data); });
+}
+
+}  // namespace platform

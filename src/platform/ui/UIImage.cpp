@@ -1,0 +1,69 @@
+#include "platform/ui/UIImage.h"
+
+#include <algorithm>
+
+#include "platform/AuthoredFields.h"
+#include "platform/Engine.h"
+#include "platform/Material.h"
+#include "platform/Sprite.h"
+#include "platform/SpriteStore.h"
+#include "platform/Transform.h"
+#include "platform/ui/UiClip.h"
+#include "platform/ui/UiDraw.h"
+
+namespace platform {
+
+TS_REGISTER_COMPONENT(UIImage);
+
+UIImage::CornerHook UIImage::RoundedCornerHook = nullptr;
+
+void UIImage::ApplyAuthored(const AuthoredFields& f) {
+    Graphic::ApplyAuthored(f);
+    preserveAspect = f.GetBool("preserveAspect", preserveAspect);
+    fillAmount = f.GetFloat("fillAmount", fillAmount);
+    const std::string name = f.GetString("sprite", "");
+    if (!name.empty()) SetSprite(name);
+}
+
+void UIImage::SetSprite(const std::string& name) {
+    sprite = Engine::HasCurrent() ? Engine::Current().sprites().Get(name) : nullptr;
+}
+
+bool UIImage::WantsRoundedCorners(const Material* material) {
+    return material != nullptr &&
+           (material->shaderName == "Game/UI/UICornerRadius" || material->shaderName == "UI/RoundedCorners/RoundedCorners");
+}
+
+const Sprite* UIImage::SpriteToDraw() const {
+    if (RoundedCornerHook != nullptr && WantsRoundedCorners(material))
+        if (const Sprite* rounded = RoundedCornerHook(*this, sprite, *material)) return rounded;
+    return sprite;
+}
+
+Rect UIImage::DrawnRect() const {
+    Vector2 size = transform().size;
+    if (preserveAspect && sprite != nullptr && sprite->width > 0 && sprite->height > 0 && size.x > 0 && size.y > 0) {
+        const float fit = std::min(size.x / sprite->width, size.y / sprite->height);
+        size = {sprite->width * fit, sprite->height * fit};
+    }
+    const float fill = std::clamp(fillAmount, 0.0f, 1.0f);
+    return {-size.x * 0.5f, -size.y * 0.5f, size.x * fill, size.y};
+}
+
+void UIImage::Render(UiRenderContext& ctx) {
+    const Rect r = DrawnRect();
+    if (r.width <= 0 || r.height <= 0) return;
+    ClipScope clip(ctx, gameObject());
+    if (!clip.Drawable()) return;
+    const Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    const Sprite* s = SpriteToDraw();
+    if (s == nullptr) {
+        UiDraw::Fill(ctx, transform(), centre, {r.width, r.height}, color);
+        return;
+    }
+    const float fill = std::clamp(fillAmount, 0.0f, 1.0f);
+    const Rect src{0, 0, s->width * fill, static_cast<float>(s->height)};
+    UiDraw::Quad(ctx, transform(), centre, {r.width, r.height}, ctx.sprites.TextureFor(*s, ctx.renderer), src, color);
+}
+
+}  // namespace platform
