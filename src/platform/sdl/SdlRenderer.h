@@ -1,0 +1,53 @@
+#pragma once
+// IRenderer on an SDL_Renderer: textures from Image, tinted and rotated quads, solid
+// rectangles, clipping, and the last finished frame kept for screenshots and tests.
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/Backend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform {
+
+class SdlRenderer : public IRenderer {
+public:
+    // Accelerated with vsync, falling back to SDL's software renderer; `software` goes
+    // straight to the software one. Throws std::runtime_error with SDL's message.
+    SdlRenderer(SDL_Window* window, bool software);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    TextureId CreateTexture(const Image& image) override;
+    void UpdateTexture(TextureId id, const Image& image) override;
+    void DestroyTexture(TextureId id) override;
+    void BeginFrame(Color clear) override;
+    void Draw(const DrawQuad& quad) override;
+    void FillRect(Rect r, Color c) override;
+    void SetClip(Rect r) override;
+    void EndFrame() override;
+    // The frame before the last present. The software renderer keeps every frame (a copy is
+    // cheap there); a GPU renderer starts keeping them on the first call, which therefore
+    // answers false, because reading back each frame would stall the GPU for nothing.
+    bool ReadPixels(Image& out) override;
+    Vector2Int OutputSize() const override;
+
+    bool IsSoftware() const { return software_; }
+    SDL_Renderer* Handle() const { return renderer_; }
+
+private:
+    SDL_Texture* Find(TextureId id) const;
+    void CaptureFrame();
+
+    SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
+    bool keepFrames_ = false;
+    Image lastFrame_;
+    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    TextureId nextId_ = 1;
+};
+
+}  // namespace platform
