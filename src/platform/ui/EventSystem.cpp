@@ -70,14 +70,38 @@ GameObject* EventSystem::Raycast(Vector2 screenPoint) {
 void EventSystem::Process(const Input& input) {
     if (!Engine::HasCurrent()) return;
     ForgetLiftedFingers();
+    bool fingerEvents = false;
     for (const PointerEvent& e : input.events) {
-        switch (e.kind) {
-            case PointerEvent::Kind::Down: OnDown(e.pointerId, e.position); break;
-            case PointerEvent::Kind::Move: OnMove(e.pointerId, e.position); break;
-            case PointerEvent::Kind::Up: OnUp(e.pointerId, e.position); break;
+        fingerEvents = fingerEvents || e.pointerId != -1;
+        Deliver(e);
+    }
+    // Input may list only the mouse among its pointer events; fingers are then read from
+    // the touches, whose phases say the same thing once per frame.
+    if (!fingerEvents)
+        for (const PointerEvent& e : FingerEventsFromTouches(input)) Deliver(e);
+    if (input.wheel != 0) OnWheel(input.pointer, {0, input.wheel});
+}
+
+std::vector<PointerEvent> EventSystem::FingerEventsFromTouches(const Input& input) {
+    std::vector<PointerEvent> out;
+    for (const Touch& t : input.touches) {
+        switch (t.phase) {
+            case TouchPhase::Began: out.push_back({PointerEvent::Kind::Down, t.fingerId, t.position}); break;
+            case TouchPhase::Moved: out.push_back({PointerEvent::Kind::Move, t.fingerId, t.position}); break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled: out.push_back({PointerEvent::Kind::Up, t.fingerId, t.position}); break;
+            case TouchPhase::Stationary: break;
         }
     }
-    if (input.wheel != 0) OnWheel(input.pointer, {0, input.wheel});
+    return out;
+}
+
+void EventSystem::Deliver(const PointerEvent& e) {
+    switch (e.kind) {
+        case PointerEvent::Kind::Down: OnDown(e.pointerId, e.position); break;
+        case PointerEvent::Kind::Move: OnMove(e.pointerId, e.position); break;
+        case PointerEvent::Kind::Up: OnUp(e.pointerId, e.position); break;
+    }
 }
 
 bool EventSystem::IsPointerOverUI(int pointerId) const {

@@ -9,16 +9,15 @@
 #include <map>
 #include <vector>
 
+#include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/ui/PointerEventData.h"
 
 namespace platform {
 
-class Input;
 class GameObject;
 class Graphic;
-struct PointerEvent;
 
 class EventSystem {
 public:
@@ -46,6 +45,8 @@ private:
         bool liftedEarlier = false;   // released on an earlier frame; forgotten next frame
     };
 
+    static std::vector<PointerEvent> FingerEventsFromTouches(const Input& input);
+    void Deliver(const PointerEvent& e);
     void OnDown(int id, Vector2 screen);
     void OnMove(int id, Vector2 screen);
     void OnUp(int id, Vector2 screen);

@@ -1,0 +1,7 @@
+#include "platform/ui/GridItem.h"
+
+namespace platform {
+
+TS_REGISTER_COMPONENT(GridItem);
+
+}  // namespace platform
