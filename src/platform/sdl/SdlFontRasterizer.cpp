@@ -115,6 +115,10 @@ bool IsSequenceControl(char32_t c) {
     return c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0020 && c <= 0xE007F);
 }
 
+// DejaVu draws a few pictographs of the emoji planes (a cat face, some hands) as outlines;
+// next to colour emoji those look broken, so there the emoji font goes first.
+bool PrefersEmoji(char32_t c) { return c >= 0x1F000 && c <= 0x1FAFF; }
+
 }  // namespace
 
 FontPaths FontPaths::FromEnvironment() {
@@ -166,8 +170,11 @@ SdlFontRasterizer::~SdlFontRasterizer() {
 std::optional<Glyph> SdlFontRasterizer::RenderGlyph(char32_t codepoint, int pixelSize, bool bold) {
     const int size = SaneSize(pixelSize);
     TTF_Font* text = impl_->Text(size, bold);
-    if (TTF_GlyphIsProvided32(text, codepoint) != 0) return RenderNative(text, codepoint, false);
-    if (!impl_->EmojiHas(codepoint)) return std::nullopt;
+    const bool emoji = impl_->EmojiHas(codepoint);
+    if (!(emoji && PrefersEmoji(codepoint)) && TTF_GlyphIsProvided32(text, codepoint) != 0) {
+        return RenderNative(text, codepoint, false);
+    }
+    if (!emoji) return std::nullopt;
     const std::optional<Glyph> native = RenderNative(impl_->emoji.get(), codepoint, true);
     if (!native) return std::nullopt;
     return ScaleGlyph(*native, static_cast<double>(size) / kEmojiStrike);

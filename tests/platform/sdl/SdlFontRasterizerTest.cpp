@@ -63,6 +63,13 @@ TEST_F(SdlFontRasterizerTest, ACodePointTheTextFontLacksComesAsAColourEmoji) {
     EXPECT_GT(apple->image.height, 16);
 }
 
+TEST_F(SdlFontRasterizerTest, PictographsBothFontsHaveComeInColour) {
+    const std::optional<Glyph> cat = fonts.RenderGlyph(U'\U0001F431', 32, false);  // DejaVu has an outline cat
+    ASSERT_TRUE(cat.has_value());
+    EXPECT_TRUE(cat->colour);
+    EXPECT_TRUE(HasColouredPixel(cat->image));
+}
+
 TEST_F(SdlFontRasterizerTest, RenderEmojiFillsTheRequestedSquare) {
     for (const int size : {24, 64, 128}) {
         const std::optional<Image> apple = fonts.RenderEmoji("\xF0\x9F\x8D\x8E", size);  // U+1F34E
