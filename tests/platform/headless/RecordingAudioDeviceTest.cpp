@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/LogCapture.h"
+
 namespace platform {
 namespace {
 
@@ -64,7 +66,9 @@ TEST_F(RecordingAudioDeviceTest, VoicesAreNeverReusedSoAnOldOneChangesNothing) {
 }
 
 TEST_F(RecordingAudioDeviceTest, BadClipsAreRefusedLikeOnTheRealDevice) {
+    LogCapture log;
     EXPECT_EQ(audio.LoadClip("bad", {}, 44100, 1), 0u);
+    EXPECT_TRUE(log.HasPrefix("sound bad cannot be loaded"));
     EXPECT_EQ(audio.Play(0, false, false), -1);
 }
 
