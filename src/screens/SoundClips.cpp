@@ -49,7 +49,8 @@ double MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
 
 // 0 -> 1 along half a cosine: fades without the corner a straight ramp would click on.
 double SmoothStep(double x) {
-    x = std::clamp(x, 0.0, 1.0);
+    if (x <= 0) return 0;
+    if (x >= 1) return 1;  // most samples of a note: no cosine needed
     return 0.5 - 0.5 * std::cos(x * std::numbers::pi);
 }
 
@@ -71,10 +72,14 @@ void AddStrike(std::vector<double>& out, int rate, double start, double length, 
                const Partial& partial) {
     const auto first = static_cast<size_t>(start * rate);
     const auto count = static_cast<size_t>(length * rate);
+    const double release = std::min(0.05, length * 0.3);
+    // exp(-t / decay) one sample at a time, as a running product.
+    const double fall = std::exp(-1.0 / (partial.decay * rate));
+    double level = partial.amplitude;
     Sine sine(partial.hz, rate);
-    for (size_t i = 0; i < count && first + i < out.size(); ++i) {
+    for (size_t i = 0; i < count && first + i < out.size(); ++i, level *= fall) {
         const double t = static_cast<double>(i) / rate;
-        out[first + i] += partial.amplitude * StrikeEnvelope(t, attack, partial.decay, length) * sine.Next();
+        out[first + i] += level * SmoothStep(t / attack) * SmoothStep((length - t) / release) * sine.Next();
     }
 }
 
