@@ -82,7 +82,14 @@ SoundId SdlAudioDevice::LoadClip(const std::string& name, const std::vector<int1
     auto clip = std::make_unique<Clip>();
     clip->name = name;
     clip->frames = ToDeviceFrames(samples, rate, channels);
-    if (open_) {
+    clip->frameCount = clip->frames.size() / 2;
+    if (clip->frameCount == 0) {
+        Log::Error("sound " + name + " cannot be loaded: it is shorter than one sample");
+        return 0;
+    }
+    if (!open_) {
+        clip->frames = {};  // the silent device only needs the length
+    } else {
         clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->frames.data()),
                                         static_cast<Uint32>(clip->frames.size() * sizeof(int16_t)));
         if (clip->chunk == nullptr) {
@@ -115,7 +122,7 @@ VoiceId SdlAudioDevice::Play(SoundId clip, bool loop, bool muted) {
     state.muted = muted;
     state.loop = loop;
     state.active = true;
-    const auto length = std::chrono::duration<double>(static_cast<double>(found->frames.size() / 2) / kRate);
+    const auto length = std::chrono::duration<double>(static_cast<double>(found->frameCount) / kRate);
     state.endsAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(length);
     return MakeVoice(channel, state.generation);
 }

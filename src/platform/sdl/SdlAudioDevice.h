@@ -43,7 +43,8 @@ private:
     // One loaded sound in the device's own format; the mixer chunk points into `frames`.
     struct Clip {
         std::string name;
-        std::vector<int16_t> frames;  // interleaved stereo at kRate
+        std::vector<int16_t> frames;  // interleaved stereo at kRate; kept only for a real device
+        size_t frameCount = 0;
         Mix_Chunk* chunk = nullptr;
     };
     // A mixer channel as we handed it out; the silent device plays by these alone.
