@@ -19,7 +19,9 @@ void Selectable::ApplyAuthored(const AuthoredFields& f) {
     targetPath_ = f.GetString("targetGraphic", "");
 }
 
-void Selectable::Awake() {
+void Selectable::Awake() { FindTarget(); }
+
+void Selectable::FindTarget() {
     if (target_) return;
     GameObject* holder = targetPath_.empty() ? &gameObject() : gameObject().Find(targetPath_);
     if (holder == nullptr) return;
@@ -38,7 +40,11 @@ void Selectable::OnDisable() {
     ApplyTint();
 }
 
-void Selectable::LateUpdate() { ApplyTint(); }
+void Selectable::LateUpdate() {
+    // A graphic added by code after the button still gets the tint.
+    if (!target_) FindTarget();
+    ApplyTint();
+}
 
 void Selectable::OnPointerDown(const PointerEventData&) {
     pressed_ = IsInteractable();

@@ -37,6 +37,7 @@ public:
 
 protected:
     void ApplyTint();
+    void FindTarget();
 
 private:
     Ref<Graphic> target_;

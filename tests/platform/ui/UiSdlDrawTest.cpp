@@ -1,0 +1,117 @@
+// A small UI drawn for real by the SDL backend (dummy video driver, software renderer):
+// a panel, a text with a colour tag, a button with a picture and a clipped list. The frame
+// is saved as /tmp/tilestack-ui-draw.png for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PngFile.h"
+#include "platform/SpriteStore.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
+
+using namespace platform;
+
+namespace {
+
+SdlOptions DummyWindow() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlOptions o;
+    o.softwareRenderer = true;
+    o.windowWidth = 360;
+    o.windowHeight = 640;
+    return o;
+}
+
+GameObject* Box(const char* name, GameObject* parent, Vector2 at, Vector2 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().localPosition = {at.x, at.y, 0};
+    go->transform().size = size;
+    return go;
+}
+
+Text* Label(GameObject* parent, const std::string& value, int size, Vector2 at, Vector2 rect) {
+    Text* t = Box("label", parent, at, rect)->AddComponent<Text>();
+    t->SetText(value);
+    t->fontSize = size;
+    t->alignment = TextAnchor::MiddleCenter;
+    return t;
+}
+
+Image Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = image.At(x, y);
+            p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
+        }
+    return image;
+}
+
+// Pixels of the frame inside a design-pixel rectangle (centre, size) that pass the test.
+int Count(const Image& frame, Vector2 centre, Vector2 size, const std::function<bool(const uint8_t*)>& pass) {
+    const Vector2Int screen{frame.width, frame.height};
+    const Vector2 a = Canvas::ToScreen({centre.x - size.x / 2, centre.y + size.y / 2, 0}, screen);
+    const Vector2 b = Canvas::ToScreen({centre.x + size.x / 2, centre.y - size.y / 2, 0}, screen);
+    int n = 0;
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+            if (x >= 0 && y >= 0 && x < frame.width && y < frame.height && pass(frame.At(x, y))) ++n;
+    return n;
+}
+
+bool Reddish(const uint8_t* p) { return p[0] > 180 && p[1] < 120 && p[2] < 120; }
+bool Whitish(const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
+bool Greenish(const uint8_t* p) { return p[1] > 150 && p[0] < 100 && p[2] < 120; }
+
+}  // namespace
+
+TEST(UiSdlDraw, PanelTextAndButtonReachTheScreen) {
+    SdlBackend backend(DummyWindow());
+    Engine engine(backend, EngineOptions{});
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+
+    UIImage* panel = Box("panel", canvas, {0, 100}, {600, 760})->AddComponent<UIImage>();
+    panel->color = {0.15f, 0.2f, 0.35f, 1};
+    Label(&panel->gameObject(), "Level <color=#FF4040>12</color> ready", 56, {0, 250}, {560, 90});
+
+    engine.sprites().Register("test/button", Solid(64, 32, 40, 190, 90));
+    GameObject* buttonObject = Box("button", &panel->gameObject(), {0, 0}, {300, 110});
+    buttonObject->AddComponent<UIImage>()->SetSprite("test/button");
+    buttonObject->AddComponent<Button>();
+    Label(buttonObject, "PLAY", 48, {0, 0}, {300, 110});
+
+    // A list viewport 200 wide; its row is 400 wide and must be cut at the viewport.
+    GameObject* list = Box("list", &panel->gameObject(), {0, -200}, {200, 100});
+    list->AddComponent<GridView>();
+    UIImage* row = Box("row", list, {0, 0}, {400, 60})->AddComponent<UIImage>();
+    row->color = {0.9f, 0.2f, 0.2f, 1};
+
+    engine.Step(1.0f / 60);
+    Image frame;
+    ASSERT_TRUE(engine.Screenshot(frame) || (engine.Render(), engine.Screenshot(frame)));
+    std::string error;
+    ASSERT_TRUE(SavePng(frame, "/tmp/tilestack-ui-draw.png", &error)) << error;
+
+    // Design points of the panel, as drawn (the panel's centre is at y 100).
+    const Vector2 title{0, 350}, button{0, 100}, list_{0, -100};
+    EXPECT_GT(Count(frame, title, {560, 90}, Reddish), 40) << "the tagged number is red";
+    EXPECT_GT(Count(frame, title, {560, 90}, Whitish), 80) << "the rest of the title is white";
+    EXPECT_GT(Count(frame, button, {300, 110}, Greenish), 5000) << "the button picture";
+    EXPECT_GT(Count(frame, button, {300, 110}, Whitish), 40) << "its label";
+    EXPECT_GT(Count(frame, list_, {200, 60}, Reddish), 2000) << "the row inside the viewport";
+    EXPECT_EQ(Count(frame, {-150, -100}, {90, 50}, Reddish), 0) << "the row is clipped at the viewport";
+    EXPECT_EQ(Count(frame, {150, -100}, {90, 50}, Reddish), 0);
+    const auto panelBlue = [](const uint8_t* p) { return p[2] > 70 && p[2] < 110 && p[0] < 60; };
+    EXPECT_GT(Count(frame, {-250, -200}, {40, 40}, panelBlue), 300) << "the panel itself";
+}
