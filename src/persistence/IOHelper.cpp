@@ -1,0 +1,28 @@
+#include "persistence/IOHelper.h"
+
+bool IOHelper::IsFileExists(const std::string& fileName) {
+    return platform::Files::Exists(fileName) && !platform::Files::IsDirectory(fileName);
+}
+
+bool IOHelper::IsDirectoryExists(const std::string& fileName) { return platform::Files::IsDirectory(fileName); }
+
+void IOHelper::CreateFile(const std::string& fileName, const std::string& content) {
+    platform::Files::WriteTruncate(fileName, content);
+}
+
+void IOHelper::CreateDirectory(const std::string& fileName) {
+    if (!IsDirectoryExists(fileName)) platform::Files::CreateDirectories(fileName);
+}
+
+void IOHelper::WriteEnciphered(const std::string& fileName, std::string_view json, const std::string& key) {
+    platform::Files::WriteAtomic(fileName, RijndaelEncrypt(json, key));
+}
+
+std::string IOHelper::RijndaelEncrypt(std::string_view pString, std::string_view pKey) {
+    // Our strings already hold UTF-8 bytes, so key and text go to the cipher as they are.
+    return platform::Crypto::Base64Encode(platform::Crypto::AesEcbEncrypt(pString, pKey));
+}
+
+std::string IOHelper::RijndaelDecrypt(std::string_view pString, std::string_view pKey) {
+    return platform::Crypto::AesEcbDecrypt(platform::Crypto::Base64Decode(pString), pKey);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Turns any record (a class with Reflect) into the save file's form and back: compact JSON,
+// enciphered with AES-256-ECB under the save-file key, written as Base64 text. Nothing is
+// caught or logged here: a file that cannot be written or read, text that is not Base64,
+// a cipher that does not open with our key and JSON of the wrong shape all throw to the
+// caller, who knows what a damaged file means at that moment.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "persistence/SaveKey.h"
+#include "platform/Crypto.h"
+#include "platform/Files.h"
+#include "platform/Json.h"
+
+class IOHelper {
+public:
+    // Neither throws: a path that cannot be examined reads as absent.
+    static bool IsFileExists(const std::string& fileName);
+    static bool IsDirectoryExists(const std::string& fileName);
+    // Creates or truncates the file and writes `content` as its whole text.
+    static void CreateFile(const std::string& fileName, const std::string& content);
+    // Creates the folder (and missing parents) unless a folder is already there.
+    static void CreateDirectory(const std::string& fileName);
+
+    // Writes the record enciphered. The file is replaced in one step, so a crash or a full
+    // disk in the middle leaves the previous save readable instead of half a file.
+    template <class T>
+    static void SetData(const std::string& fileName, T& pObject) {
+        WriteEnciphered(fileName, SerializeObject(pObject), SaveKey::Get());
+    }
+
+    // Reads a file written by SetData; none when the document is the literal null.
+    template <class T>
+    static std::optional<T> GetData(const std::string& fileName) {
+        const std::string text = platform::Files::ReadAll(fileName);
+        const std::string json = RijndaelDecrypt(text, SaveKey::Get());
+        return DeserializeObject<T>(json);
+    }
+
+    // The enciphering of SetData for a JSON text made elsewhere (the periodic save builds
+    // its document from kept pieces on its writer thread, so the key is handed in rather
+    // than looked up there): Base64 of the AES cipher, written in one step.
+    static void WriteEnciphered(const std::string& fileName, std::string_view json, const std::string& key);
+
+private:
+    template <class T>
+    static std::string SerializeObject(T& pObject) {
+        return platform::ToJson(pObject);
+    }
+    template <class T>
+    static std::optional<T> DeserializeObject(std::string_view pString) {
+        T record;
+        if (!platform::FromJsonOrNull(pString, record)) return std::nullopt;
+        return record;
+    }
+    static std::string RijndaelEncrypt(std::string_view pString, std::string_view pKey);
+    static std::string RijndaelDecrypt(std::string_view pString, std::string_view pKey);
+};

@@ -1,0 +1,18 @@
+#include "persistence/Save.h"
+
+#include "persistence/IOHelper.h"
+#include "platform/Files.h"
+
+std::string Save::SaveFolder() { return platform::Files::DataFolder().string() + "/Save"; }
+
+std::string Save::SaveFilePath() { return SaveFolder() + "/GameData.sav"; }
+
+std::string Save::SavePlayerData() {
+    const std::string folder = SaveFolder();
+    if (!IOHelper::IsDirectoryExists(folder)) IOHelper::CreateDirectory(folder);
+    const std::string path = SaveFilePath();
+    IOHelper::SetData(path, *this);
+    return path;
+}
+
+std::optional<Save> Save::LoadPlayerData(const std::string& filename) { return IOHelper::GetData<Save>(filename); }
