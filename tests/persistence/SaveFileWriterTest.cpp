@@ -1,0 +1,89 @@
+// The background save: the kept JSON of unchanged records gives the same bytes as writing
+// everything anew, and each write's outcome comes back to the frame.
+#include "persistence/SaveFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "SaveFolderFixture.h"
+#include "persistence/Save.h"
+#include "platform/Json.h"
+
+namespace {
+
+using tilestack_test::SaveFolderFixture;
+
+class SaveFileWriterTest : public SaveFolderFixture {
+protected:
+    static std::string Whole(std::vector<LevelInfoToSave>& records) {
+        Save save;
+        save.playerCompleteLevel = records;
+        return platform::ToJson(save);
+    }
+};
+
+TEST_F(SaveFileWriterTest, KeptPiecesJoinToTheSameBytesAsAFullWrite) {
+    std::vector<LevelInfoToSave> records;
+    LevelJsonCache cache;
+    EXPECT_EQ(LevelJsonCache::Join(cache.Pieces(records)), Whole(records));
+    for (int l = 1; l <= 5; ++l) records.push_back(MakeLevel(l, 6 + l));
+
+    EXPECT_EQ(LevelJsonCache::Join(cache.Pieces(records)), Whole(records));
+    EXPECT_EQ(cache.LastRewritten(), 5u);
+    EXPECT_EQ(LevelJsonCache::Join(cache.Pieces(records)), Whole(records));
+    EXPECT_EQ(cache.LastRewritten(), 0u);
+
+    // Each kind of change a record sees in play is noticed without being reported.
+    const std::function<void(std::vector<LevelInfoToSave>&)> changes[] = {
+        [](auto& r) { r[4].starCount = 2; },
+        [](auto& r) { r[1].remainTileList.pop_back(); },
+        [](auto& r) { r[2].boxedTileList.push_back(r[2].totalTileList[0]); },
+        [](auto& r) { r[0].remainTileList[0].curPos.y = std::nextafter(r[0].remainTileList[0].curPos.y, 0.0f); },
+        [](auto& r) { r[3].totalTileList[2].tileSpriteName += "x"; },
+        [](auto& r) { r[3].totalTileList[2].uperFloorTileList.push_back(4); },
+        [](auto& r) { r[1].remainTileList[1].isAddToTileWithNoUperList ^= true; },
+        [](auto& r) { r.push_back(SaveFolderFixture::MakeLevel(6, 3)); },
+    };
+    for (size_t c = 0; c < std::size(changes); ++c) {
+        changes[c](records);
+        EXPECT_EQ(LevelJsonCache::Join(cache.Pieces(records)), Whole(records)) << c;
+        EXPECT_EQ(cache.LastRewritten(), 1u) << c;
+    }
+}
+
+TEST_F(SaveFileWriterTest, AWriteComesBackAsAnOutcomeWithTheKeysItCarries) {
+    std::vector<LevelInfoToSave> records{MakeLevel(1, 9), MakeLevel(2, 12)};
+    platform::Files::CreateDirectories(Folder() / "Save");
+    SaveFileWriter writer;
+    writer.Submit(records, SavePath(), SaveKey::kDefault, AppConstKeys::Values{int32_t{5}});
+    writer.Wait();
+    auto outcomes = writer.TakeOutcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].written);
+    EXPECT_EQ(outcomes[0].path, SavePath());
+    ASSERT_TRUE(outcomes[0].keys.has_value());
+    EXPECT_EQ(std::get<int32_t>(outcomes[0].keys->at(0)), 5);
+    EXPECT_EQ(OpenFile(SavePath()), Whole(records));
+    EXPECT_TRUE(writer.TakeOutcomes().empty());
+}
+
+TEST_F(SaveFileWriterTest, AFailedWriteSaysWhyAndSavesInHandFinishBeforeTheWriterGoes) {
+    std::vector<LevelInfoToSave> records{MakeLevel(1, 3)};
+    const std::string nowhere = (Folder() / "no-such-folder" / "GameData.sav").string();
+    platform::Files::CreateDirectories(Folder() / "Save");
+    {
+        SaveFileWriter writer;
+        writer.Submit(records, nowhere, SaveKey::kDefault, std::nullopt);
+        records.push_back(MakeLevel(2, 3));
+        writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);  // waits for the first
+        auto outcomes = writer.TakeOutcomes();
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_FALSE(outcomes[0].written);
+        EXPECT_NE(outcomes[0].error.find("no-such-folder"), std::string::npos);
+    }
+    EXPECT_EQ(OpenFile(SavePath()), Whole(records));
+}
+
+}  // namespace
