@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "InputFixture.h"
+#include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
 #include "platform/LogCapture.h"
 #include "platform/TemplateStore.h"
@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kAuthoredSize = 6.4f;
 
-class CameraFit : public InputFixture {
+class CameraFit : public EngineFixture {
 protected:
     Camera* camera = nullptr;
 
@@ -30,9 +30,6 @@ protected:
         camera = go->AddComponent<Camera>();
         camera->orthographicSize = kAuthoredSize;
         return go->AddComponent<CameraCtrl>();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(1.0f / 60);
     }
 };
 
@@ -52,7 +49,7 @@ TEST_P(ScreenShapes, WidenTheViewOnlyForNarrowerScreens) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, kAuthoredSize * GetParam().factor);
     EXPECT_FLOAT_EQ(ctrl->m_InitialSize, kAuthoredSize);
     // The fit is made once: running frames on the same screen leaves it as it is.
-    Frames(3);
+    StepFrames(3);
     EXPECT_FLOAT_EQ(camera->orthographicSize, kAuthoredSize * GetParam().factor);
 }
 
@@ -67,24 +64,24 @@ INSTANTIATE_TEST_SUITE_P(Camera, ScreenShapes,
 TEST_F(CameraFit, FollowsTheWindowWhenItChangesShape) {
     MakeCamera({1080, 1920});
     backend.SetScreenSize({1080, 2340});
-    Frames(1);
+    StepFrames(1);
     EXPECT_FLOAT_EQ(camera->orthographicSize, kAuthoredSize * 1.21875f);
     // Fits start from the authored size, so going back and forth does not compound.
     backend.SetScreenSize({1536, 2048});
-    Frames(1);
+    StepFrames(1);
     EXPECT_FLOAT_EQ(camera->orthographicSize, kAuthoredSize);
     backend.SetScreenSize({1080, 2340});
-    Frames(2);
+    StepFrames(2);
     EXPECT_FLOAT_EQ(camera->orthographicSize, kAuthoredSize * 1.21875f);
 }
 
 TEST_F(CameraFit, AMinimisedWindowKeepsTheLastFit) {
     MakeCamera({1080, 2340});
     backend.SetScreenSize({0, 0});
-    Frames(1);
+    StepFrames(1);
     EXPECT_FLOAT_EQ(camera->orthographicSize, kAuthoredSize * 1.21875f);
     backend.SetScreenSize({1080, 2340});
-    Frames(1);
+    StepFrames(1);
     EXPECT_FLOAT_EQ(camera->orthographicSize, kAuthoredSize * 1.21875f);
 }
 
@@ -113,7 +110,7 @@ TEST_F(CameraFit, WithoutACameraItReportsAndDoesNothing) {
     platform::LogCapture log;
     GameObject* go = GameObject::Create("NoCamera");
     CameraCtrl* ctrl = go->AddComponent<CameraCtrl>();
-    Frames(2);
+    StepFrames(2);
     EXPECT_EQ(ctrl->GetCamera(), nullptr);
     EXPECT_TRUE(log.HasError("[Camera] CameraCtrl on \"NoCamera\" has no Camera to fit"));
 }

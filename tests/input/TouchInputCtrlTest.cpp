@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "InputFixture.h"
+#include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
 #include "platform/LogCapture.h"
 #include "platform/TemplateStore.h"
@@ -48,7 +48,7 @@ float Linger(Script& script, int frames, float dt, float x, float y, float creep
     return x;
 }
 
-const float kFrame = 1.0f / 60;
+constexpr float kFrame = EngineFixture::kFrame;
 
 // Every event raised, as "<frame> <event>" (with "#<finger>" past the first finger), plus a
 // copy of the record each event carried.
@@ -79,7 +79,7 @@ private:
     }
 };
 
-class TouchInput : public InputFixture {
+class TouchInput : public EngineFixture {
 protected:
     TouchInputCtrl* ctrl = platform::GameObject::Create("input")->AddComponent<TouchInputCtrl>();
     GestureLog log{*ctrl};
@@ -90,7 +90,7 @@ protected:
     void Run(const Frame& f) {
         ++log.frame;
         for (const RawEvent& e : f.events) backend.Push(e);
-        engine.Step(f.dt);
+        StepFrame(f.dt);
     }
     TouchInfo LastRecord(const std::string& line) const {
         for (size_t i = log.lines.size(); i-- > 0;)
