@@ -1,0 +1,116 @@
+// What an image and a text hand to the renderer: stretched, aspect-fitted and filled quads,
+// the rounded-corner replacement picture, one quad per drawn glyph.
+#include "platform/ui/UIImage.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Material.h"
+#include "platform/Sprite.h"
+#include "platform/SpriteStore.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class RecordingRenderer : public IRenderer {
+public:
+    std::vector<DrawQuad> quads;
+    std::vector<Rect> fills, clips;
+    TextureId CreateTexture(const Image&) override { return ++lastTexture_; }
+    void UpdateTexture(TextureId, const Image&) override {}
+    void DestroyTexture(TextureId) override {}
+    void BeginFrame(Color) override {}
+    void Draw(const DrawQuad& q) override { quads.push_back(q); }
+    void FillRect(Rect r, Color) override { fills.push_back(r); }
+    void SetClip(Rect r) override { clips.push_back(r); }
+    void EndFrame() override {}
+    bool ReadPixels(Image&) override { return false; }
+    Vector2Int OutputSize() const override { return {720, 1280}; }
+
+private:
+    TextureId lastTexture_ = 0;
+};
+
+const Sprite* g_replacement = nullptr;
+
+const Sprite* Replace(const UIImage&, const Sprite*, const Material&) { return g_replacement; }
+
+class UiImage : public tilestack_test::UiFixture {
+protected:
+    void TearDown() override { UIImage::RoundedCornerHook = nullptr; }
+    UIImage* MakeImage(Vector2 size, const Sprite* sprite) {
+        UIImage* image = Box("image", canvas, {0, 0}, size)->AddComponent<UIImage>();
+        image->sprite = sprite;
+        return image;
+    }
+    void Draw(Graphic& g) {
+        UiRenderContext ctx{renderer, engine.sprites(), {720, 1280}};
+        g.Render(ctx);
+    }
+    RecordingRenderer renderer;
+};
+
+}  // namespace
+
+TEST_F(UiImage, QuadFollowsAspectAndFill) {
+    const Sprite* wide = engine.sprites().Register("test/wide", Image(200, 100));
+    struct Case {
+        bool preserveAspect;
+        float fill;
+        Vector2 size, centre;
+        float srcWidth;
+    };
+    const Case cases[] = {
+        {false, 1, {400, 400}, {360, 640}, 200},
+        {true, 1, {400, 200}, {360, 640}, 200},
+        {false, 0.25f, {100, 400}, {210, 640}, 50},  // the left quarter, from the left edge
+    };
+    for (const Case& c : cases) {
+        UIImage* image = MakeImage({400, 400}, wide);
+        image->preserveAspect = c.preserveAspect;
+        image->fillAmount = c.fill;
+        renderer.quads.clear();
+        Draw(*image);
+        ASSERT_EQ(renderer.quads.size(), 1u);
+        EXPECT_EQ(renderer.quads[0].size, c.size);
+        EXPECT_EQ(renderer.quads[0].center, c.centre);
+        EXPECT_FLOAT_EQ(renderer.quads[0].src.width, c.srcWidth);
+    }
+}
+
+TEST_F(UiImage, RoundedCornerMaterialAsksTheHookForItsPicture) {
+    const Sprite* plain = engine.sprites().Register("test/plain", Image(8, 8));
+    g_replacement = engine.sprites().Register("test/rounded", Image(8, 8));
+    const TextureId plainTexture = engine.sprites().TextureFor(*plain, renderer);
+    const TextureId roundedTexture = engine.sprites().TextureFor(*g_replacement, renderer);
+    UIImage::RoundedCornerHook = &Replace;
+    Material rounded("UI/RoundedCorners/RoundedCorners"), other("Sprites/Default");
+    UIImage* image = MakeImage({100, 100}, plain);
+    image->material = &other;
+    Draw(*image);
+    image->material = &rounded;
+    Draw(*image);
+    ASSERT_EQ(renderer.quads.size(), 2u);
+    EXPECT_EQ(renderer.quads[0].texture, plainTexture);
+    EXPECT_EQ(renderer.quads[1].texture, roundedTexture);
+}
+
+TEST_F(UiImage, ImageWithoutPictureIsAColourRectangle) {
+    UIImage* image = MakeImage({100, 50}, nullptr);
+    Draw(*image);
+    EXPECT_TRUE(renderer.quads.empty());
+    ASSERT_EQ(renderer.fills.size(), 1u);
+    EXPECT_EQ(renderer.fills[0], (Rect{310, 615, 100, 50}));
+}
+
+TEST_F(UiImage, TextDrawsOneQuadPerVisibleGlyph) {
+    Text* text = Box("text", canvas, {0, 0}, {600, 100})->AddComponent<Text>();
+    text->SetText("<color=#FF0000>ab</color> c\nd");
+    Draw(*text);
+    EXPECT_EQ(renderer.quads.size(), 4u) << "tags, the blank and the line break draw nothing";
+    EXPECT_TRUE(renderer.clips.empty()) << "nothing clips a text outside lists";
+}
