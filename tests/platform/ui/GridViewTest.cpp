@@ -176,3 +176,17 @@ TEST_F(UiGrid, UnknownTemplateIsReportedOnceAndGivesNoCell) {
     for (const auto& line : log.Lines()) reports += line.text.find("NoSuchPrefab") != std::string::npos ? 1 : 0;
     EXPECT_EQ(reports, 1);
 }
+
+TEST_F(UiGrid, BrokenLayoutFieldsAreReportedAndDefaulted) {
+    LogCapture log;
+    const TemplateNode* node = engine.templates().LoadFromText("BrokenGrid", R"({"name": "g", "size": [300, 300],
+        "components": [{"type": "GridView", "columns": 0, "cellSize": [0, 50], "padding": [1, 2]}]})");
+    GridView* g = engine.templates().Instantiate(*node, canvas)->GetComponent<GridView>();
+    EXPECT_EQ(g->columns, 1);
+    EXPECT_EQ(g->cellSize, (Vector2{100, 100}));
+    int errors = 0;
+    for (const auto& line : log.Lines()) errors += line.error ? 1 : 0;
+    EXPECT_EQ(errors, 3);
+    g->InitGridView(5, nullptr);  // no provider: every slot stays empty
+    EXPECT_EQ(g->GetShownItemByItemIndex(0), nullptr);
+}

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/LogCapture.h"
+#include "platform/TemplateStore.h"
 #include "platform/Utf8.h"
 #include "platform/ui/UiFixture.h"
 
@@ -167,4 +169,19 @@ TEST_F(UiText, ChangingAFieldRebuildsTheMesh) {
     EXPECT_GT(t->mesh()[4].position.x, before);
     t->text = "abcd";
     EXPECT_EQ(t->mesh().size(), 16u);
+}
+
+TEST_F(UiText, BrokenAuthoredFieldsAreReportedAndDefaulted) {
+    LogCapture log;
+    const TemplateNode* node = engine.templates().LoadFromText("Broken", R"({"name": "t", "size": [300, 60],
+        "components": [{"type": "Text", "text": "ok", "fontSize": -5, "alignment": "Sideways"}]})");
+    ASSERT_NE(node, nullptr);
+    Text* t = engine.templates().Instantiate(*node, canvas)->GetComponent<Text>();
+    EXPECT_EQ(t->fontSize, 28);
+    EXPECT_EQ(t->alignment, TextAnchor::UpperLeft);
+    EXPECT_EQ(t->text, "ok");
+    int errors = 0;
+    for (const auto& line : log.Lines()) errors += line.error ? 1 : 0;
+    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(t->mesh().size(), 8u);
 }
