@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -79,6 +80,7 @@ void EventSystem::Process(const Input& input) {
     // the touches, whose phases say the same thing once per frame.
     if (!fingerEvents)
         for (const PointerEvent& e : FingerEventsFromTouches(input)) Deliver(e);
+    if (!fingerEvents) ReleaseVanishedFingers(input);
     if (input.wheel != 0) OnWheel(input.pointer, {0, input.wheel});
 }
 
@@ -94,6 +96,19 @@ std::vector<PointerEvent> EventSystem::FingerEventsFromTouches(const Input& inpu
         }
     }
     return out;
+}
+
+// A finger that went down and up within one frame shows only as begun; when it is gone
+// from the touches on the next frame, its press ends where it was last seen.
+void EventSystem::ReleaseVanishedFingers(const Input& input) {
+    std::vector<int> vanished;
+    for (const auto& [id, p] : pointers_) {
+        if (id == -1 || !p.down) continue;
+        const bool present = std::any_of(input.touches.begin(), input.touches.end(),
+                                         [id = id](const Touch& t) { return t.fingerId == id; });
+        if (!present) vanished.push_back(id);
+    }
+    for (int id : vanished) OnUp(id, pointers_[id].screen);
 }
 
 void EventSystem::Deliver(const PointerEvent& e) {

@@ -47,6 +47,7 @@ private:
 
     static std::vector<PointerEvent> FingerEventsFromTouches(const Input& input);
     void Deliver(const PointerEvent& e);
+    void ReleaseVanishedFingers(const Input& input);
     void OnDown(int id, Vector2 screen);
     void OnMove(int id, Vector2 screen);
     void OnUp(int id, Vector2 screen);

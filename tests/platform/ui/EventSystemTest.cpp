@@ -130,6 +130,19 @@ TEST_F(UiEvents, FingersPressAndClickLikeTheMouse) {
     EXPECT_EQ(g_heard, (std::vector<std::string>{"panel.down", "panel.up", "panel.click"}));
 }
 
+TEST_F(UiEvents, FingerDownAndUpInOneFrameStillClicks) {
+    RawEvent e;
+    e.kind = RawEvent::Kind::FingerDown;
+    e.fingerId = 5;
+    e.position = Screen({0, 0});
+    backend.Push(e);
+    e.kind = RawEvent::Kind::FingerUp;
+    backend.Push(e);
+    Frame();
+    Frame();
+    EXPECT_EQ(g_heard, (std::vector<std::string>{"panel.down", "panel.up", "panel.click"}));
+}
+
 TEST_F(UiEvents, ThrowingHandlerIsLoggedAndTheFrameGoesOn) {
     listener->throwOnDown = true;
     LogCapture log;
