@@ -1,0 +1,124 @@
+// Bringing a level back from its record: the snapshot on resume, the full layout on
+// restart, one live tile from one saved copy.
+#include <string>
+
+#include "board/GameLogic.h"
+#include "persistence/AppConst.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/TemplateStore.h"
+#include "screens/GameView.h"
+
+namespace {
+
+// Every group is searched, not just the level's own: a face name may be shared, and then
+// the last group that has it wins.
+void FindFaceByName(const TileSpriteConfig& config, const std::string& name, Picture& face) {
+    for (const TileSpriteGroup& group : config.tileSpriteGroups) {
+        for (const std::string& pictureName : group.tileSprite) {
+            if (pictureName != name) continue;
+            if (Picture picture = PictureByName(pictureName)) face = picture;
+            platform::Log::Info("找到的图片名字" + pictureName);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+TileInfo* GameLogic::RecoverTile(const TileInfoToSave* tileInfoToSave) {
+    if (!tileInfoToSave) return nullptr;
+    if (!tilePrefab) {
+        platform::Log::Error("no tile template; saved tile " + std::to_string(tileInfoToSave->tileID) + " not restored");
+        return nullptr;
+    }
+    platform::GameObject* go =
+        platform::Engine::Current().templates().Instantiate(*tilePrefab, tileRoot, tileInfoToSave->curPos);
+    TileInfo* t = go ? go->GetComponent<TileInfo>() : nullptr;
+    if (!t) {
+        if (go) platform::GameObject::Destroy(go);
+        platform::Log::Error("the tile template has no TileInfo; saved tile not restored");
+        return nullptr;
+    }
+    t->tileID = tileInfoToSave->tileID;
+    t->floor = tileInfoToSave->floor;
+    t->tileMeshRow = tileInfoToSave->tileMeshRow;
+    t->tileMeshColumn = tileInfoToSave->tileMeshColumn;
+    t->curPos = tileInfoToSave->curPos;
+    t->prePos = tileInfoToSave->prePos;
+    t->isUperFloorPlacedTile = tileInfoToSave->isUperFloorPlacedTile;
+    t->isAddToTileWithNoUperList = tileInfoToSave->isAddToTileWithNoUperList;
+    t->uperFloorTileList.insert(t->uperFloorTileList.end(), tileInfoToSave->uperFloorTileList.begin(),
+                                tileInfoToSave->uperFloorTileList.end());
+    FindFaceByName(tileSpriteConfig, tileInfoToSave->tileSpriteName, t->tileSprite);
+    return t;
+}
+
+std::unique_ptr<TileInfo> GameLogic::CopyTileInfoToSaveToGame(const TileInfoToSave& tileInfoToSave) const {
+    auto t = std::make_unique<TileInfo>();
+    t->tileID = tileInfoToSave.tileID;
+    t->floor = tileInfoToSave.floor;
+    t->tileMeshRow = tileInfoToSave.tileMeshRow;
+    t->tileMeshColumn = tileInfoToSave.tileMeshColumn;
+    t->curPos = tileInfoToSave.curPos;
+    t->prePos = tileInfoToSave.prePos;
+    t->isUperFloorPlacedTile = tileInfoToSave.isUperFloorPlacedTile;
+    t->isAddToTileWithNoUperList = tileInfoToSave.isAddToTileWithNoUperList;
+    t->uperFloorTileList = tileInfoToSave.uperFloorTileList;
+    FindFaceByName(tileSpriteConfig, tileInfoToSave.tileSpriteName, t->tileSprite);
+    return t;
+}
+
+void GameLogic::RecoverGame() {
+    if (gameView) gameView->RecoverLevelTime();
+    AppConst::IsNewGame = 0;
+    if (!tileList.empty()) {
+        // Left for the home page in this run: the level is still all here, history included.
+        for (TileInfo* t : tileList)
+            if (t && t->IsAlive()) t->gameObject().SetActive(true);
+        for (TileInfo* t : waitingToMergeTileList)
+            if (t && t->IsAlive()) t->gameObject().SetActive(true);
+        return;
+    }
+    if (static_cast<int64_t>(completeLevelList.size()) < AppConst::PlayerCompleteLevel) {
+        platform::Log::Error("completeLevelList is less than AppConst.PlayerCompleteLevel!");
+        CreateNewGame();
+        return;
+    }
+    if (completeLevelList.empty()) {
+        // Only a stored PlayerCompleteLevel below 1 gets here; there is nothing to resume.
+        platform::Log::Error("stored PlayerCompleteLevel " + std::to_string(AppConst::PlayerCompleteLevel) +
+                             " is below 1 and there is no level record to resume; starting a new level");
+        CreateNewGame();
+        return;
+    }
+    InitGameData();
+    platform::Log::Info("完成的关卡数：：" + std::to_string(completeLevelList.size()));
+    const LevelInfoToSave& record = completeLevelList.back();
+    for (const TileInfoToSave& saved : record.remainTileList)
+        if (TileInfo* t = RecoverTile(&saved)) tileList.push_back(t);
+    for (const TileInfoToSave& saved : record.boxedTileList)
+        if (TileInfo* t = RecoverTile(&saved)) waitingToMergeTileList.push_back(t);
+    playerLevel = static_cast<int32_t>(completeLevelList.size());
+    InitTotalTileOrder();
+    InitCanClickTileSprite();
+    platform::Log::Info("恢复方块");
+}
+
+void GameLogic::RestartGame() {
+    if (gameView) gameView->CalculateLevelTime();
+    AppConst::IsNewGame = 0;
+    InitGameData();
+    for (const LevelInfoToSave& record : completeLevelList) {
+        if (record.levelId != playerLevel) continue;
+        platform::Log::Info("find the levelInfo!");
+        for (const TileInfoToSave& saved : record.totalTileList)
+            if (TileInfo* t = RecoverTile(&saved)) tileList.push_back(t);
+        InitTotalTileOrder();
+        InitCanClickTileSprite();
+        return;
+    }
+    platform::Log::Error("cant find the levelInfo!");
+    CreateNewGame();
+}

@@ -1,0 +1,69 @@
+// The game controller's level records: the full layout of a level once its faces are
+// dealt, and the snapshot of the board and the box the periodic save writes.
+#include <string>
+
+#include "board/GameLogic.h"
+#include "platform/Log.h"
+
+TileInfoToSave GameLogic::CopyTileInfoToSaveFromGame(const TileInfo& tileInfo) const {
+    TileInfoToSave copy;
+    copy.tileID = tileInfo.tileID;
+    // The face is kept by name: pictures are made at run time and have no lasting identity.
+    copy.tileSpriteName = PictureName(tileInfo.tileSprite);
+    copy.floor = tileInfo.floor;
+    copy.tileMeshRow = tileInfo.tileMeshRow;
+    copy.tileMeshColumn = tileInfo.tileMeshColumn;
+    copy.curPos = tileInfo.curPos;
+    copy.prePos = tileInfo.prePos;
+    copy.isUperFloorPlacedTile = tileInfo.isUperFloorPlacedTile;
+    copy.isAddToTileWithNoUperList = tileInfo.isAddToTileWithNoUperList;
+    copy.uperFloorTileList.insert(copy.uperFloorTileList.end(), tileInfo.uperFloorTileList.begin(),
+                                  tileInfo.uperFloorTileList.end());
+    return copy;
+}
+
+void GameLogic::SaveCurLevelTotalTiles() {
+    LevelInfoToSave record;
+    for (const TileInfo* tile : tileList)
+        if (tile) record.totalTileList.push_back(CopyTileInfoToSaveFromGame(*tile));
+    record.levelId = playerLevel;
+    record.starCount = -1;
+    for (LevelInfoToSave& existing : completeLevelList) {
+        if (existing.levelId != playerLevel) continue;
+        // A level generated again keeps its stars and its snapshot; only the layout is new.
+        existing.totalTileList = std::move(record.totalTileList);
+        platform::Log::Error("已经存在这个关卡!");
+        return;
+    }
+    completeLevelList.push_back(std::move(record));
+    platform::Log::Info("新开一局关卡，保存所有方块");
+}
+
+void GameLogic::SaveCurLevelRemainTiles() {
+    if (completeLevelList.empty()) return;
+    // The record of level n sits at index n - 1. Records read from an old or damaged file
+    // may not keep that order; then the record is looked up by its level, and with none the
+    // snapshot is skipped rather than written over another level's record.
+    const int64_t index = static_cast<int64_t>(playerLevel) - 1;
+    LevelInfoToSave* record = nullptr;
+    if (index >= 0 && index < static_cast<int64_t>(completeLevelList.size()) &&
+        completeLevelList[static_cast<size_t>(index)].levelId == playerLevel) {
+        record = &completeLevelList[static_cast<size_t>(index)];
+    } else {
+        for (LevelInfoToSave& r : completeLevelList)
+            if (r.levelId == playerLevel) record = &r;
+        if (!record) {
+            platform::Log::Error("no level record of level " + std::to_string(playerLevel) + " among " +
+                                 std::to_string(completeLevelList.size()) + " records; the board's snapshot is not taken");
+            return;
+        }
+        platform::Log::Error("the level record of level " + std::to_string(playerLevel) +
+                             " is not at its place in the list; the snapshot goes to it all the same");
+    }
+    record->remainTileList.clear();
+    record->boxedTileList.clear();
+    for (const TileInfo* tile : tileList)
+        if (tile) record->remainTileList.push_back(CopyTileInfoToSaveFromGame(*tile));
+    for (const TileInfo* tile : waitingToMergeTileList)
+        if (tile) record->boxedTileList.push_back(CopyTileInfoToSaveFromGame(*tile));
+}
