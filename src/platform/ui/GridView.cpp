@@ -137,7 +137,9 @@ void GridView::UpdateShown() {
 void GridView::Ask(int itemIndex) {
     handedOut_.clear();
     GridItem* item = nullptr;
+    asking_ = true;
     if (provider_) GuardHook(*this, "cell provider", [&] { item = provider_(*this, itemIndex); });
+    asking_ = false;
     // Cells the provider took but did not return would otherwise be lost to the pool.
     for (const Ref<GridItem>& taken : handedOut_)
         if (GridItem* t = taken.Get(); t && t != item) Release(t);
@@ -195,7 +197,7 @@ GridItem* GridView::NewListViewItem(const std::string& templateName) {
         pool.pop_back();
         if (item == nullptr) continue;
         item->gameObject().SetActive(true);
-        handedOut_.emplace_back(item);
+        if (asking_) handedOut_.emplace_back(item);
         return item;
     }
     const TemplateNode* node = FindTemplate(templateName);
@@ -206,7 +208,7 @@ GridItem* GridView::NewListViewItem(const std::string& templateName) {
     GridItem* item = cell->GetComponent<GridItem>();
     if (item == nullptr) item = cell->AddComponent<GridItem>();
     item->templateName_ = templateName;
-    handedOut_.emplace_back(item);
+    if (asking_) handedOut_.emplace_back(item);
     return item;
 }
 

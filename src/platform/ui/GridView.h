@@ -98,6 +98,7 @@ private:
     std::map<int, Slot> shown_;
     std::map<std::string, std::vector<Ref<GridItem>>> free_;
     std::vector<Ref<GridItem>> handedOut_;  // cells given out during the current provider call
+    bool asking_ = false;
     std::map<std::string, const TemplateNode*> templates_;
     AuthoredFields cellTemplates_;
 };

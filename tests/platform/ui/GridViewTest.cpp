@@ -190,3 +190,18 @@ TEST_F(UiGrid, BrokenLayoutFieldsAreReportedAndDefaulted) {
     g->InitGridView(5, nullptr);  // no provider: every slot stays empty
     EXPECT_EQ(g->GetShownItemByItemIndex(0), nullptr);
 }
+
+TEST_F(UiGrid, CellTakenButNotReturnedGoesBackToThePool) {
+    grid->InitGridView(30, [](GridView& view, int index) -> GridItem* {
+        GridItem* cell = view.NewListViewItem("LevelItemPrefab");
+        return index % 2 == 0 ? cell : nullptr;  // odd indices change their mind
+    });
+    const size_t made = AllCells().size();
+    for (int i = 0; i < 5; ++i) grid->RefreshAllShownItem();
+    EXPECT_EQ(AllCells().size(), made) << "refreshing makes no new cells";
+    EXPECT_EQ(grid->GetShownItemByItemIndex(1), nullptr);
+    EXPECT_NE(grid->GetShownItemByItemIndex(2), nullptr);
+    int active = 0;
+    for (GridItem* cell : AllCells()) active += cell->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(active, 6) << "only the even indices of the 12 in view show a cell";
+}
