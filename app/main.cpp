@@ -9,10 +9,13 @@
 #include <thread>
 #include <vector>
 
+#include "board/GameLogic.h"
+#include "persistence/AppConst.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/PngFile.h"
 #include "platform/Random.h"
@@ -31,13 +34,17 @@ constexpr const char* kUsage =
     "  --data-dir DIR     the folder for settings, save file and log (default: the per-user data folder)\n"
     "  --seed N           seed the shared random generator (default: from the clock)\n"
     "  --headless         run without a window (needs --script)\n"
-    "  --script FILE      play the timed steps of FILE (click, key, touch, screenshot, quit)\n";
+    "  --script FILE      play the timed steps of FILE (click, key, touch, screenshot, quit)\n"
+    "  --scene NAME       start in scene NAME instead of the launch screen (BoardPreview: the board alone)\n"
+    "  --print-level N    with --headless: generate level N as a new game would and print its record as JSON\n";
 
 struct Options {
     bool headless = false;
     std::filesystem::path dataDir;
     std::optional<uint64_t> seed;
     std::filesystem::path script;
+    std::string scene = "Launch";
+    int printLevel = 0;
 };
 
 int Fail(const std::string& message) {
@@ -86,11 +93,22 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
             const char* v = value("--script");
             if (!v) return Fail("--script needs a file");
             o.script = v;
+        } else if (a == "--scene") {
+            const char* v = value("--scene");
+            if (!v) return Fail("--scene needs a scene name");
+            o.scene = v;
+        } else if (a == "--print-level") {
+            const char* v = value("--print-level");
+            char* end = nullptr;
+            const long n = v ? std::strtol(v, &end, 10) : 0;
+            if (!v || *end != '\0' || n < 1 || n > 100000) return Fail("--print-level needs a level number from 1");
+            o.printLevel = static_cast<int>(n);
         } else {
             return Fail("unknown option \"" + a + "\" (see --help)");
         }
     }
-    if (o.headless && o.script.empty()) return Fail("--headless needs --script");
+    if (o.printLevel && !o.headless) return Fail("--print-level needs --headless");
+    if (o.headless && o.script.empty() && !o.printLevel) return Fail("--headless needs --script or --print-level");
     return std::nullopt;
 }
 
@@ -105,7 +123,31 @@ void SaveScreenshot(platform::Engine& engine, const std::string& file) {
     else platform::Log::Info("screenshot " + file);
 }
 
+// Generates a level as a new game at that level would, touching no stored progress: no
+// settings file is opened and nothing is saved.
+int PrintLevel(const Options& o, const char* argv0) {
+    platform::HeadlessBackend backend;
+    if (o.seed) platform::Random::Seed(*o.seed);
+    else platform::Random::SeedFromClock();
+    platform::Engine engine(backend, platform::EngineOptions{FindAssets(argv0), {}});
+    if (!engine.scenes().LoadSceneNow("LevelPrinter")) return 1;
+    engine.Step(0);
+    AppConst::ResetToDefaults();
+    AppConst::PlayerCompleteLevel = o.printLevel;
+    GameLogic* logic = GameLogic::Instance();
+    logic->CreateNewGame();
+    if (logic->completeLevelList.empty()) {
+        std::fprintf(stderr, "tilestack: level %d could not be generated (see the log above)\n", o.printLevel);
+        return 1;
+    }
+    std::string json = platform::ToJson(logic->completeLevelList.back());
+    json += '\n';
+    std::fwrite(json.data(), 1, json.size(), stdout);
+    return 0;
+}
+
 int Run(const Options& o, const char* argv0) {
+    if (o.printLevel) return PrintLevel(o, argv0);
     platform::Script script;
     if (!o.script.empty()) {
         std::string error;
@@ -130,7 +172,7 @@ int Run(const Options& o, const char* argv0) {
     platform::Settings::Shared().Open(data / "settings.json");
 
     platform::Engine engine(*backend, platform::EngineOptions{FindAssets(argv0), data});
-    engine.scenes().LoadSceneNow("Launch");
+    engine.scenes().LoadSceneNow(o.scene);
 
     // With a script, game time steps by a fixed frame so runs repeat exactly; a window
     // still paces the frames to real time so a person can watch.

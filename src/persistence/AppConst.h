@@ -5,7 +5,12 @@
 // launch reads them and the periodic save writes them back. Until the launch has read them
 // every value is zero or empty.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/Random.h"
 
 class AppConst {
 public:
@@ -29,6 +34,27 @@ public:
     static inline int32_t IsGuideHint = 0;
     static inline int32_t IsGuideBackstep = 0;
     static inline int32_t IsGuideRefresh = 0;
+
+    // `targetCount` elements at distinct positions of the list, in random order; none (after
+    // a logged error) when the list is shorter. The list itself is not changed.
+    template <class T>
+    static std::optional<std::vector<T>> GetRandom(const std::vector<T>& targetList, int targetCount) {
+        const int n = static_cast<int>(targetList.size());
+        if (n < targetCount) {
+            platform::Log::Error("count is larger than list.count");
+            return std::nullopt;
+        }
+        std::vector<int> indices(n);
+        for (int i = 0; i < n; ++i) indices[i] = i;
+        std::vector<T> result;
+        result.reserve(targetCount > 0 ? targetCount : 0);
+        while (static_cast<int>(indices.size()) > n - targetCount) {
+            const int r = platform::Random::Range(0, static_cast<int>(indices.size()));
+            result.push_back(targetList[indices[r]]);
+            indices.erase(indices.begin() + r);
+        }
+        return result;
+    }
 
     // Every value back to what a fresh install reads (the defaults of the stored keys).
     static void ResetToDefaults();

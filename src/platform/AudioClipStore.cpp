@@ -3,34 +3,19 @@
 #include "platform/Engine.h"
 
 namespace platform {
-namespace {
-// Clips belong to the audio device they were loaded into.
-struct Table {
-    IAudioDevice* device = nullptr;
-    std::map<std::string, SoundId> ids;
-};
-Table& Clips() {
-    static Table table;
-    IAudioDevice* device = &Engine::Current().backend().Audio();
-    if (table.device != device) {
-        table.device = device;
-        table.ids.clear();
-    }
-    return table;
-}
-}  // namespace
 
+// Clips belong to the audio device of the running engine, so the table lives there too.
 SoundId AudioClipStore::Register(const std::string& name, const std::vector<int16_t>& samples, int rate, int channels) {
-    Table& t = Clips();
-    const SoundId id = t.device->LoadClip(name, samples, rate, channels);
-    t.ids[name] = id;
+    Engine& engine = Engine::Current();
+    const SoundId id = engine.backend().Audio().LoadClip(name, samples, rate, channels);
+    engine.audioClips[name] = id;
     return id;
 }
 
 SoundId AudioClipStore::Find(const std::string& name) {
-    Table& t = Clips();
-    auto it = t.ids.find(name);
-    return it == t.ids.end() ? 0 : it->second;
+    const auto& clips = Engine::Current().audioClips;
+    auto it = clips.find(name);
+    return it == clips.end() ? 0 : it->second;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // reaches it through the static accessors of the service classes (Time, Input, ...).
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     RenderSystem& rendering() { return *render_; }
     const EngineOptions& options() const { return options_; }
     Vector2Int screenSize() const { return backend_.ScreenSize(); }
+
+    // Sound clips loaded into this engine's audio device, by name (see AudioClipStore).
+    std::map<std::string, SoundId> audioClips;
 
     // Frame clock (read through platform::Time).
     float deltaTime = 0;

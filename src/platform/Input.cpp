@@ -17,6 +17,10 @@ void Input::BeginFrame(const std::vector<RawEvent>& raw) {
     for (Finger& f : fingers_) {
         f.began = false;
         f.moved = {};
+        if (f.endNextFrame) {
+            f.endNextFrame = false;
+            f.ended = true;
+        }
     }
     auto finger = [this](int64_t id) -> Finger& {
         const int small = static_cast<int>(id & 0x7fffffff);
@@ -66,9 +70,11 @@ void Input::BeginFrame(const std::vector<RawEvent>& raw) {
                 break;
             }
             case RawEvent::Kind::FingerUp: {
+                // A touch must be seen to begin before it ends, even when both fall in one frame.
                 Finger& f = finger(e.fingerId);
                 f.position = e.position;
-                f.ended = true;
+                if (f.began) f.endNextFrame = true;
+                else f.ended = true;
                 break;
             }
         }

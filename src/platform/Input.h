@@ -60,6 +60,7 @@ private:
         Vector2 position;
         Vector2 moved;
         bool began, ended;
+        bool endNextFrame = false;  // lifted in the frame it began: Ended is reported next frame
     };
     std::vector<Finger> fingers_;
 };

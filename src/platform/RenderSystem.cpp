@@ -18,6 +18,11 @@ void CollectUi(GameObject* go, std::vector<Graphic*>& out) {
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->enabled()) out.push_back(g);
     for (const auto& child : go->children()) CollectUi(child.get(), out);
 }
+int CanvasOrder(const Graphic* g) {
+    for (const GameObject* o = &g->gameObject(); o; o = o->parent())
+        if (const Canvas* c = o->GetComponent<Canvas>(); c && !o->parent()) return c->sortingOrder;
+    return 0;
+}
 }  // namespace
 
 void RenderSystem::CollectSprites(SceneManager& scenes, std::vector<SpriteRenderer*>& out) {
@@ -52,6 +57,14 @@ void RenderSystem::Draw(IRenderer& renderer, SceneManager& scenes, SpriteStore& 
     for (Canvas* canvas : scenes.FindObjectsOfType<Canvas>())
         if (!canvas->gameObject().parent()) canvas->transform().size = design;
 
+    // Canvases with a negative sorting order (backgrounds) lie behind the world.
+    CollectGraphics(scenes, graphics_);
+    UiRenderContext ctx{renderer, store, screen};
+    size_t firstFront = 0;
+    while (firstFront < graphics_.size() && CanvasOrder(graphics_[firstFront]) < 0) {
+        graphics_[firstFront++]->Render(ctx);
+        ++count;
+    }
     if (camera) {
         CollectSprites(scenes, sprites_);
         const float ppu = camera->PixelsPerUnit();
@@ -69,10 +82,8 @@ void RenderSystem::Draw(IRenderer& renderer, SceneManager& scenes, SpriteStore& 
             ++count;
         }
     }
-    CollectGraphics(scenes, graphics_);
-    UiRenderContext ctx{renderer, store, screen};
-    for (Graphic* g : graphics_) {
-        g->Render(ctx);
+    for (size_t k = firstFront; k < graphics_.size(); ++k) {
+        graphics_[k]->Render(ctx);
         ++count;
     }
     renderer.SetClip({});

@@ -64,6 +64,15 @@ GameObject* SceneManager::FindRoot(std::string_view name) const {
     return found;
 }
 
+GameObject* SceneManager::FindByName(std::string_view name) const {
+    GameObject* found = nullptr;
+    ForEachRoot([&](GameObject* r) {
+        if (found || !r->IsAlive()) return;
+        found = r->name == name ? r : r->FindDeep(name);
+    });
+    return found;
+}
+
 void SceneManager::Bury(std::unique_ptr<GameObject> object) { buriedObjects_.push_back(std::move(object)); }
 void SceneManager::Bury(std::unique_ptr<Component> component) {
     buriedComponents_.push_back(std::move(component));

@@ -63,7 +63,17 @@ public:
         ForEachRoot([&](GameObject* root) { root->GetComponentsInChildren<T>(out, false); });
         return out;
     }
+    template <class T>
+    T* FindObjectOfTypeIncludingInactive() const {
+        T* found = nullptr;
+        ForEachRoot([&](GameObject* root) {
+            if (!found) found = root->GetComponentInChildren<T>(true);
+        });
+        return found;
+    }
     GameObject* FindRoot(std::string_view name) const;
+    // The first object of that name anywhere in the loaded scenes (depth first), inactive included.
+    GameObject* FindByName(std::string_view name) const;
 
     void Bury(std::unique_ptr<GameObject> object);
     void Bury(std::unique_ptr<Component> component);

@@ -4,22 +4,14 @@
 
 #include "platform/Backend.h"
 #include "platform/Log.h"
-#if __has_include("platform/PictureBook.h")
 #include "platform/PictureBook.h"
-#define TS_HAVE_PICTURE_BOOK 1
-#endif
 
 namespace platform {
-
-#ifndef TS_HAVE_PICTURE_BOOK
-class PictureBook {};
-#endif
 
 SpriteStore::SpriteStore() = default;
 SpriteStore::~SpriteStore() = default;
 
 bool SpriteStore::LoadRecipes(const std::filesystem::path& folder) {
-#ifdef TS_HAVE_PICTURE_BOOK
     if (!book_) book_ = std::make_unique<PictureBook>();
     bool ok = true;
     std::error_code ec;
@@ -39,25 +31,16 @@ bool SpriteStore::LoadRecipes(const std::filesystem::path& folder) {
         }
     }
     return ok;
-#else
-    (void)folder;
-    return false;
-#endif
 }
 
 bool SpriteStore::Has(std::string_view name) const {
     if (sprites_.count(name)) return true;
-#ifdef TS_HAVE_PICTURE_BOOK
     return book_ && book_->Has(std::string(name));
-#else
-    return false;
-#endif
 }
 
 const Sprite* SpriteStore::Get(std::string_view name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
     if (missing_.count(name)) return nullptr;
-#ifdef TS_HAVE_PICTURE_BOOK
     if (book_ && book_->Has(std::string(name))) {
         std::string error;
         auto emoji = [this](const std::string& utf8, int px) -> std::optional<Image> {
@@ -70,7 +53,6 @@ const Sprite* SpriteStore::Get(std::string_view name) {
         missing_[std::string(name)] = true;
         return nullptr;
     }
-#endif
     Log::Error("no picture named \"" + std::string(name) + "\"");
     missing_[std::string(name)] = true;
     return nullptr;

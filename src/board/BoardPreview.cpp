@@ -1,0 +1,14 @@
+#include "board/BoardPreview.h"
+
+#include "board/GameLogic.h"
+#include "persistence/AppConst.h"
+
+TS_REGISTER_COMPONENT(BoardPreview);
+
+void BoardPreview::Update() {
+    // The controller's Start (slots and mesh) has run by the first Update of the frame.
+    if (dealt_) return;
+    dealt_ = true;
+    if (AppConst::PlayerCompleteLevel < 1) AppConst::PlayerCompleteLevel = 1;
+    GameLogic::Instance()->CreateNewGame();
+}

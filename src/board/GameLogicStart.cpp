@@ -1,0 +1,147 @@
+// Start-up of the game controller: authored data, the tile box slots and the tile mesh,
+// and setting up a new level.
+#include <cmath>
+
+#include "board/GameLogic.h"
+#include "persistence/AppConst.h"
+#include "platform/AuthoredFields.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/SpriteStore.h"
+#include "platform/TemplateStore.h"
+#include "screens/GameView.h"
+
+TS_REGISTER_COMPONENT(GameLogic);
+
+namespace {
+constexpr const char* kLayoutsFile = "data/FirstFloorTilePosConfig.json";
+constexpr const char* kFacesFile = "data/TileSpriteConfig.json";
+
+// Reads a data asset; a broken file is reported with its name and field and leaves the
+// record empty, so the game starts with nothing to deal instead of crashing.
+template <class T>
+void LoadDataAsset(const char* relative, T& out) {
+    const auto file = platform::Engine::Current().options().assets / relative;
+    try {
+        T loaded;
+        platform::FromJson(platform::Files::ReadAll(file), loaded);
+        out = std::move(loaded);
+    } catch (const std::exception& e) {
+        platform::Log::Error(file.string() + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+void GameLogic::ApplyAuthored(const platform::AuthoredFields& f) {
+    tileSettingRowCount = f.GetInt("tileSettingRowCount", tileSettingRowCount);
+    tileSettingColumnCount = f.GetInt("tileSettingColumnCount", tileSettingColumnCount);
+    offsetX = f.GetFloat("offsetX", offsetX);
+    offsetY = f.GetFloat("offsetY", offsetY);
+    tileMeshCenter = f.GetVector3("tileMeshCenter", tileMeshCenter);
+    tilePrefabPath_ = f.GetString("tilePrefab", tilePrefabPath_);
+    totalLevelCount = f.GetInt("totalLevelCount", totalLevelCount);
+    tileBoxTotalPos = f.GetInt("tileBoxTotalPos", tileBoxTotalPos);
+    tileBoxFirstTilePosName_ = f.GetString("tileBoxFirstTilePos", tileBoxFirstTilePosName_);
+    isCanSaveData = f.GetBool("isCanSaveData", isCanSaveData);
+}
+
+void GameLogic::Awake() {
+    LoadDataAsset(kLayoutsFile, firstFloorTilePos);
+    LoadDataAsset(kFacesFile, tileSpriteConfig);
+    tilePrefab = platform::Engine::Current().templates().Load(tilePrefabPath_);
+}
+
+void GameLogic::Start() {
+    // Scene references are found by type and name once the whole scene exists.
+    if (!gameView) gameView = platform::SceneManager::Current().FindObjectOfType<GameView>();
+    if (!tileBoxFirstTilePos) tileBoxFirstTilePos = platform::SceneManager::Current().FindByName(tileBoxFirstTilePosName_);
+    SetGameBgSprite(AppConst::GameBgIndex);
+    LoadLevelRecords();
+    InitTileBox();
+    SetTileMeshInScene();
+}
+
+void GameLogic::Update() {
+    PeriodicSave();
+    GuideStep();
+}
+
+platform::Vector2 GameLogic::TileSize() const {
+    if (!tilePrefab) return {};
+    float w = 0, h = 0;
+    for (const auto& c : tilePrefab->components) {
+        if (c.type != "SpriteRenderer") continue;
+        const platform::Sprite* body = platform::Engine::Current().sprites().Get(c.fields.GetString("sprite", ""));
+        if (body) {
+            w = body->WorldSize().x;
+            h = body->WorldSize().y;
+        }
+        break;
+    }
+    return {tilePrefab->scale.x * w, tilePrefab->scale.y * h};
+}
+
+void GameLogic::InitTileBox() {
+    const platform::Vector3 p0 = tileBoxFirstTilePos ? tileBoxFirstTilePos->transform().position() : platform::Vector3{};
+    offsetInTileBox = {TileSize().x, 0, 0};
+    for (int32_t k = 0; k < tileBoxTotalPos; ++k) tilePosInTileBox.push_back(p0 + offsetInTileBox * static_cast<float>(k));
+}
+
+void GameLogic::SetTileMeshInScene() {
+    const int32_t R = tileSettingRowCount, C = tileSettingColumnCount;
+    tileMeshRow = 2 * R + 1;
+    tileMeshColumn = 2 * C + 1;
+    tileMesh.assign(tileMeshRow, std::vector<platform::Vector3>(tileMeshColumn));
+    const platform::Vector2 size = TileSize();
+    const float cellW = static_cast<float>(static_cast<double>(size.x) * 0.5 + offsetX);
+    const float cellH = static_cast<float>(static_cast<double>(size.y) * 0.5 + offsetY);
+    // The factors are R - 1 and C + 1 as the layouts were authored against; for the
+    // default 10 x 9 they put the middle cell on the centre.
+    const float x0 = tileMeshCenter.x - cellW * static_cast<float>(R - 1);
+    const float y0 = tileMeshCenter.y + cellH * static_cast<float>(C + 1);
+    for (int32_t i = 0; i < tileMeshRow; ++i)
+        for (int32_t j = 0; j < tileMeshColumn; ++j)
+            tileMesh[i][j] = {x0 + static_cast<float>(j) * cellW, y0 - static_cast<float>(i) * cellH, 0};
+    geometryReady_ = true;
+}
+
+void GameLogic::CreateNewGame() {
+    playerLevel = AppConst::PlayerCompleteLevel;
+    if (playerLevel < 1) {
+        platform::Log::Error("stored PlayerCompleteLevel " + std::to_string(playerLevel) + " is below 1; playing level 1");
+        playerLevel = 1;
+    }
+    const int32_t floors = (playerLevel - 1) / 60 + 2;
+    InitGameData();
+    CreateFirstFloorTile();
+    if (tileList.empty()) return;  // no layout record: the set-up stops with an empty board
+    CreateOtherFloorTile(floors);
+    InitTileImage();
+    AppConst::IsNewGame = 0;
+    if (gameView) gameView->CalculateLevelTime();
+}
+
+void GameLogic::InitGameData() {
+    for (TileInfo* t : tileList)
+        if (t && t->IsAlive()) platform::GameObject::Destroy(&t->gameObject());
+    tileList.clear();
+    for (TileInfo* t : waitingToMergeTileList)
+        if (t && t->IsAlive()) platform::GameObject::Destroy(&t->gameObject());
+    waitingToMergeTileList.clear();
+    tileWithNoUperList.clear();
+    tileSpriteList.clear();
+    tilePlaceInfoList.clear();
+    curLevelTotalMove.clear();
+}
+
+void GameLogic::CreateFirstFloorTile() {
+    auto pick = AppConst::GetRandom(firstFloorTilePos.allFirstFloorTilePosList, 1);
+    if (!pick || pick->empty()) return;
+    selectedFirstFloor = (*pick)[0];
+    CreateTiles(selectedFirstFloor.firstFloorTileList, 1);
+}

@@ -1,0 +1,129 @@
+// Layout generation: floor 1 from the record's cells, the floors above from the record's
+// rule or its authored lists, every new tile covering what it overlaps one floor down,
+// then one or two tiles more so the count is a multiple of three.
+#include <cstdlib>
+#include <string>
+
+#include "board/GameLogic.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/TemplateStore.h"
+
+namespace {
+bool Near(const TileInfo& a, int32_t row, int32_t column) {
+    return std::abs(a.tileMeshRow - row) <= 1 && std::abs(a.tileMeshColumn - column) <= 1;
+}
+}  // namespace
+
+TileInfo* GameLogic::InitTile(int32_t floor, int32_t row, int32_t column) {
+    if (row < 0 || row >= tileMeshRow || column < 0 || column >= tileMeshColumn) {
+        platform::Log::Error("layout cell (" + std::to_string(row) + ", " + std::to_string(column) +
+                             ") lies outside the tile mesh; no tile placed");
+        return nullptr;
+    }
+    if (!tilePrefab) {
+        platform::Log::Error("no tile template; no tile placed");
+        return nullptr;
+    }
+    const platform::Vector3 pos = tileMesh[row][column];
+    platform::GameObject* go = platform::Engine::Current().templates().Instantiate(*tilePrefab, tileRoot, pos);
+    TileInfo* tile = go ? go->GetComponent<TileInfo>() : nullptr;
+    if (!tile) {
+        if (go) platform::GameObject::Destroy(go);
+        platform::Log::Error("the tile template has no TileInfo; no tile placed");
+        return nullptr;
+    }
+    tile->isUperFloorPlacedTile = false;
+    tile->isAddToTileWithNoUperList = false;
+    tile->floor = floor;
+    tile->tileMeshRow = row;
+    tile->tileMeshColumn = column;
+    tile->curPos = pos;
+    tile->tileID = static_cast<int32_t>(tileList.size());
+    tileList.push_back(tile);
+    return tile;
+}
+
+void GameLogic::SetUperFloorTileList(TileInfo* u) {
+    if (!u) return;
+    for (TileInfo* t : tileList) {
+        if (t->floor != u->floor - 1 || !Near(*t, u->tileMeshRow, u->tileMeshColumn)) continue;
+        t->isUperFloorPlacedTile = true;
+        t->HideFace();
+        t->uperFloorTileList.push_back(u->tileID);
+    }
+}
+
+void GameLogic::CreateTiles(const std::vector<ArrayInfo>& tileRowColumnList, int32_t floor) {
+    for (const ArrayInfo& cell : tileRowColumnList) SetUperFloorTileList(InitTile(floor, cell.i, cell.j));
+}
+
+void GameLogic::CreateTileByCornerPoints(int32_t f, int32_t i, int32_t j, int32_t n) {
+    int32_t count = 0;
+    for (const TileInfo* t : tileList)
+        if (t->floor == f - 1 && (t->tileMeshColumn == j - 1 || t->tileMeshColumn == j + 1) &&
+            (t->tileMeshRow == i - 1 || t->tileMeshRow == i + 1))
+            ++count;
+    if (count >= n) SetUperFloorTileList(InitTile(f, i, j));
+}
+
+void GameLogic::CreateTileByAnyPoints(int32_t f, int32_t i, int32_t j, int32_t n) {
+    int32_t count = 0;
+    bool isCanCreate = true;
+    for (const TileInfo* t : tileList) {
+        if (!Near(*t, i, j)) continue;
+        if (t->floor == f - 1) ++count;
+        else if (t->floor == f) isCanCreate = false;
+    }
+    platform::Log::Info("targetPointsCount:" + std::to_string(n));
+    platform::Log::Info("tileCount:" + std::to_string(count));
+    platform::Log::Info(std::string("isCanCreate:") + (isCanCreate ? "True" : "False"));
+    if (count >= n && isCanCreate) SetUperFloorTileList(InitTile(f, i, j));
+}
+
+void GameLogic::CreateOtherFloorTile(int32_t floors) {
+    if (selectedFirstFloor.isSpecial) {
+        platform::Log::Info("1");
+        if (floors >= 2) {
+            platform::Log::Info("2");
+            platform::Log::Info("dfsdfd:" + std::to_string(selectedFirstFloor.secondFloorTileList.size()));
+            CreateTiles(selectedFirstFloor.secondFloorTileList, 2);
+        }
+        if (floors >= 3) {
+            platform::Log::Info("3");
+            CreateTiles(selectedFirstFloor.thirdFloorTileList, 3);
+        }
+        if (floors >= 4) {
+            platform::Log::Info("4");
+            CreateTiles(selectedFirstFloor.fourthFloorTileList, 4);
+        }
+    } else {
+        const auto type = static_cast<int32_t>(selectedFirstFloor.createTileType);
+        for (int32_t f = 2; f <= floors; ++f)
+            for (int32_t i = 1; i <= tileMeshRow - 2; ++i)
+                for (int32_t j = 1; j <= tileMeshColumn - 2; ++j) switch (type) {
+                        case 0: CreateTileByCornerPoints(f, i, j, 4); break;
+                        case 1: CreateTileByAnyPoints(f, i, j, 4); break;
+                        case 2: CreateTileByCornerPoints(f, i, j, 3); break;
+                        case 3: CreateTileByAnyPoints(f, i, j, 3); break;
+                        case 4: CreateTileByCornerPoints(f, i, j, 2); break;
+                        case 5: CreateTileByAnyPoints(f, i, j, 2); break;
+                        default: platform::Log::Error("没有生成其他层！"); break;
+                    }
+    }
+    SetTotalTile3Times();
+    SaveTotalTilePlaceInfo();
+}
+
+void GameLogic::SetTotalTile3Times() {
+    if (tileList.empty()) return;
+    const size_t count = tileList.size();
+    const int32_t top = tileList.back()->floor;
+    if (count % 3 == 2) {
+        SetUperFloorTileList(InitTile(top + 1, 10, 9));
+    } else if (count % 3 == 1) {
+        SetUperFloorTileList(InitTile(top + 1, 10, 8));
+        SetUperFloorTileList(InitTile(top + 1, 10, 10));
+    }
+}

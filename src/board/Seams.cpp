@@ -1,0 +1,16 @@
+// Placeholders for operations whose subsystems land separately. Each is a weak
+// definition: the real one, wherever it is linked in, replaces it. Remove an entry once
+// its subsystem is in.
+#include "board/GameLogic.h"
+#include "screens/GameView.h"
+
+#define TS_SEAM __attribute__((weak))
+
+TS_SEAM void GameLogic::PeriodicSave() {}
+TS_SEAM void GameLogic::GuideStep() {}
+TS_SEAM void GameLogic::LoadLevelRecords() {}
+TS_SEAM void GameLogic::SetGameBgSprite(int32_t) {}
+TS_SEAM void GameLogic::SaveCurLevelTotalTiles() {}
+TS_SEAM void GameView::CalculateLevelTime() {}
+TS_SEAM void GameView::Start() {}
+TS_SEAM void GameView::Update() {}

@@ -1,0 +1,82 @@
+#include "board/TileInfo.h"
+
+#include "board/GameLogic.h"
+#include "platform/GameObject.h"
+#include "platform/Routine.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
+
+TS_REGISTER_COMPONENT(TileInfo);
+
+namespace {
+constexpr const char* kBgChild = "tileBg";
+constexpr const char* kFaceChild = "tileSprite";
+
+// The flight into (or along, or out of) the box. Several may run on one tile at once;
+// each puts back the draw orders it found, and the tile's destruction ends them all.
+platform::Routine MoveRoutine(TileInfo* tile) {
+    platform::SpriteRenderer* bg = tile->BgRenderer();
+    platform::SpriteRenderer* face = tile->FaceRenderer();
+    const int o1 = bg ? bg->sortingOrder : 0;
+    const int o2 = face ? face->sortingOrder : 0;
+    if (bg) bg->sortingOrder = TileInfo::kFlyingBgOrder;
+    if (face) face->sortingOrder = TileInfo::kFlyingFaceOrder;
+    platform::DOMove(tile->transform(), tile->curPos, TileInfo::kMoveSeconds);
+    co_await platform::WaitForSeconds(TileInfo::kMoveSeconds);
+    if (bg) bg->sortingOrder = o1;
+    if (face) face->sortingOrder = o2;
+    if (tile->isNeedCheckMerge) {
+        tile->isNeedCheckMerge = false;
+        GameLogic::Instance()->CheckMergeTile();
+    }
+}
+}  // namespace
+
+void TileInfo::Awake() {
+    tileBgObject = gameObject().Find(kBgChild);
+    tileSpriteObject = gameObject().Find(kFaceChild);
+}
+
+void TileInfo::MoveToNextPos() { platform::StartCoroutine(*this, MoveRoutine(this)); }
+
+std::unique_ptr<TileInfo> TileInfo::Clone() const {
+    auto copy = std::make_unique<TileInfo>();
+    copy->tileID = tileID;
+    copy->tileSprite = tileSprite;
+    copy->floor = floor;
+    copy->tileMeshRow = tileMeshRow;
+    copy->tileMeshColumn = tileMeshColumn;
+    copy->curPos = curPos;
+    copy->prePos = prePos;
+    copy->isUperFloorPlacedTile = isUperFloorPlacedTile;
+    copy->isAddToTileWithNoUperList = isAddToTileWithNoUperList;
+    copy->uperFloorTileList = uperFloorTileList;
+    copy->tempUperFloorTileList = tempUperFloorTileList;
+    copy->tileBgObject = tileBgObject;
+    copy->tileSpriteObject = tileSpriteObject;
+    copy->isNeedCheckMerge = isNeedCheckMerge;
+    copy->isCanClicked = isCanClicked;
+    return copy;
+}
+
+platform::SpriteRenderer* TileInfo::BodyRenderer() const { return GetComponent<platform::SpriteRenderer>(); }
+platform::SpriteRenderer* TileInfo::BgRenderer() const {
+    return tileBgObject ? tileBgObject->GetComponent<platform::SpriteRenderer>() : nullptr;
+}
+platform::SpriteRenderer* TileInfo::FaceRenderer() const {
+    return tileSpriteObject ? tileSpriteObject->GetComponent<platform::SpriteRenderer>() : nullptr;
+}
+
+void TileInfo::ShowFace() {
+    if (tileBgObject) tileBgObject->SetActive(true);
+    if (platform::SpriteRenderer* face = FaceRenderer()) face->sprite = tileSprite;
+    if (tileSpriteObject) tileSpriteObject->SetActive(true);
+}
+
+void TileInfo::HideFace() {
+    if (tileBgObject) tileBgObject->SetActive(false);
+    if (tileSpriteObject) tileSpriteObject->SetActive(false);
+}
+
+bool SameFace(Picture a, Picture b) { return PictureName(a) == PictureName(b); }
+bool SameFace(const TileInfo& a, const TileInfo& b) { return SameFace(a.tileSprite, b.tileSprite); }

@@ -1,0 +1,87 @@
+// Every authored layout at a spread of levels: each face a multiple of three, the play-out
+// order clears the board through the real taps never holding more than three tiles, and
+// every generated tile stands inside the board area of the design screen.
+#include <map>
+
+#include "board/BoardFixture.h"
+#include "platform/LogCapture.h"
+
+namespace {
+// The board area of the 720 x 1280 design in world units (100 px each): below the HUD,
+// above the tile box.
+constexpr float kLeft = -3.55f, kRight = 3.55f, kBottom = -3.95f, kTop = 4.3f;
+const std::vector<int> kLevels = {1, 45, 61, 130, 181, 241, 300, 301, 360};
+
+class EveryLayout : public BoardFixture {
+protected:
+    std::vector<FirstFloorTilePos> all;
+    void SetUp() override {
+        BoardFixture::SetUp();
+        all = logic->firstFloorTilePos.allFirstFloorTilePosList;
+    }
+    // A new game at a level with one record forced, as the start button would make it.
+    void NewGameWith(const FirstFloorTilePos& record, int level) {
+        logic->firstFloorTilePos.allFirstFloorTilePosList = {record};
+        AppConst::PlayerCompleteLevel = level;
+        logic->CreateNewGame();
+    }
+};
+}  // namespace
+
+TEST_F(EveryLayout, AuthoredDataIsThere) {
+    ASSERT_GE(all.size(), 40u);
+    ASSERT_GE(logic->tileSpriteConfig.tileSpriteGroups.size(), 5u);
+}
+
+TEST_F(EveryLayout, EveryLevelIsDealtInTriplesAndClearsInPlayOutOrder) {
+    platform::LogCapture quiet;
+    for (size_t r = 0; r < all.size(); ++r) {
+        for (int level : kLevels) {
+            SCOPED_TRACE("record Id " + std::to_string(all[r].Id) + " level " + std::to_string(level));
+            NewGameWith(all[r], level);
+            const size_t n = logic->tileList.size();
+            ASSERT_GT(n, 0u);
+            ASSERT_EQ(n % 3, 0u);
+            std::map<std::string, int> perFace;
+            for (TileInfo* t : logic->tileList) {
+                ASSERT_NE(t->tileSprite, nullptr);
+                ++perFace[PictureName(t->tileSprite)];
+            }
+            for (auto& [face, count] : perFace) EXPECT_EQ(count % 3, 0) << face;
+
+            std::map<int32_t, TileInfo*> byId;
+            for (TileInfo* t : logic->tileList) byId[t->tileID] = t;
+            const std::vector<int32_t> order = logic->PlayOutOrder();
+            ASSERT_EQ(order.size(), n);
+            for (size_t k = 0; k < order.size(); ++k) {
+                TileInfo* t = byId[order[k]];
+                ASSERT_TRUE(logic->IsEligible(t)) << "tile " << order[k] << " not takeable at step " << k;
+                logic->TakeTile(t);
+                ASSERT_LE(logic->waitingToMergeTileList.size(), 3u);
+                if (k % 3 == 2) {
+                    Land();
+                    ASSERT_TRUE(logic->waitingToMergeTileList.empty());
+                }
+            }
+            EXPECT_TRUE(logic->tileList.empty());
+        }
+    }
+}
+
+TEST_F(EveryLayout, EveryGeneratedTileFitsTheBoardArea) {
+    platform::LogCapture quiet;
+    const platform::Vector2 tile = logic->TileSize();
+    ASSERT_GE(tile.x * 100, 80.0f);  // large enough to tap on a phone
+    for (const FirstFloorTilePos& record : all) {
+        for (int floors = 2; floors <= 7; ++floors) {
+            Generate(record, floors);
+            for (TileInfo* t : logic->tileList) {
+                const platform::Vector3 p = t->curPos;
+                EXPECT_GE(p.x - tile.x / 2, kLeft - 1e-4f) << "record " << record.Id << " floors " << floors;
+                EXPECT_LE(p.x + tile.x / 2, kRight + 1e-4f) << "record " << record.Id << " floors " << floors;
+                EXPECT_GE(p.y - tile.y / 2, kBottom - 1e-4f) << "record " << record.Id << " floors " << floors;
+                EXPECT_LE(p.y + tile.y / 2, kTop + 1e-4f) << "record " << record.Id << " floors " << floors;
+            }
+        }
+    }
+}
