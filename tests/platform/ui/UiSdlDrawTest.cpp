@@ -3,6 +3,7 @@
 // is saved as /tmp/tilestack-ui-draw.png for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -90,6 +91,8 @@ TEST(UiSdlDraw, PanelTextAndButtonReachTheScreen) {
     buttonObject->AddComponent<UIImage>()->SetSprite("test/button");
     buttonObject->AddComponent<Button>();
     Label(buttonObject, "PLAY", 48, {0, 0}, {300, 110});
+    // An emoji the UI font lacks comes from the colour emoji font, in its own colours.
+    Label(&panel->gameObject(), "\xF0\x9F\x8E\x89", 64, {0, -300}, {120, 120});
 
     // A list viewport 200 wide; its row is 400 wide and must be cut at the viewport.
     GameObject* list = Box("list", &panel->gameObject(), {0, -200}, {200, 100});
@@ -112,6 +115,10 @@ TEST(UiSdlDraw, PanelTextAndButtonReachTheScreen) {
     EXPECT_GT(Count(frame, list_, {200, 60}, Reddish), 2000) << "the row inside the viewport";
     EXPECT_EQ(Count(frame, {-150, -100}, {90, 50}, Reddish), 0) << "the row is clipped at the viewport";
     EXPECT_EQ(Count(frame, {150, -100}, {90, 50}, Reddish), 0);
+    const auto colourful = [](const uint8_t* p) {
+        return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 80 && !(p[2] > 70 && p[2] < 110 && p[0] < 60);
+    };
+    EXPECT_GT(Count(frame, {0, -200}, {120, 120}, colourful), 200) << "the emoji in colour";
     const auto panelBlue = [](const uint8_t* p) { return p[2] > 70 && p[2] < 110 && p[0] < 60; };
     EXPECT_GT(Count(frame, {-250, -200}, {40, 40}, panelBlue), 300) << "the panel itself";
 }
