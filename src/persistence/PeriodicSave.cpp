@@ -1,0 +1,146 @@
+// The periodic save: every 10 seconds of frame time, once play has started, the level in
+// play is snapshotted and the save file and the twenty stored keys are written. The file
+// is written by SaveFileWriter off the frame; the keys follow when a later frame sees the
+// write succeeded, so stored settings never point at a save that is not on disk.
+#include "persistence/PeriodicSave.h"
+
+#include <exception>
+#include <memory>
+
+#include "board/GameLogic.h"
+#include "persistence/AppConst.h"
+#include "persistence/AppConstKeys.h"
+#include "persistence/IOHelper.h"
+#include "persistence/Save.h"
+#include "persistence/SaveFileWriter.h"
+#include "persistence/SaveKey.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/Time.h"
+
+namespace {
+
+constexpr float kSaveInterval = 10.0f;
+
+void Finish(const SaveFileWriter::Outcome& outcome) {
+    if (!outcome.written) {
+        platform::Log::Error("save file " + outcome.path + " not written (" + outcome.error +
+                             "); the stored settings wait for the next save");
+        return;
+    }
+    AppConst::PlayerCompleteLevelData = outcome.path;
+    if (outcome.keys) AppConstKeys::Write(platform::Settings::Shared(), *outcome.keys);
+}
+
+void FinishDone(SaveFileWriter& writer) {
+    for (const SaveFileWriter::Outcome& outcome : writer.TakeOutcomes()) Finish(outcome);
+}
+
+SaveFileWriter& Writer(GameLogic& logic) {
+    if (!logic.saveFileWriter) {
+        logic.saveFileWriter = std::make_shared<SaveFileWriter>();
+        if (platform::Engine::HasCurrent()) {
+            platform::Ref<GameLogic> alive(&logic);
+            platform::Engine::Current().AddCloseListener([alive] {
+                if (GameLogic* l = alive.Get()) SaveOnClose(*l);
+            });
+        }
+    }
+    return *logic.saveFileWriter;
+}
+
+// The twenty values as they stand, with the save file's path as it will be once written.
+AppConstKeys::Values KeysAfterWrite(const std::string& path) {
+    AppConstKeys::Values values = AppConstKeys::Capture();
+    const auto table = AppConstKeys::Table();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const auto* field = std::get_if<std::string*>(&table[i].field);
+        if (field && *field == &AppConst::PlayerCompleteLevelData) values[i] = path;
+    }
+    return values;
+}
+
+void SubmitSave(GameLogic& logic, bool withKeys) {
+    SaveFileWriter& writer = Writer(logic);
+    FinishDone(writer);
+    const std::string folder = Save::SaveFolder();
+    if (!IOHelper::IsDirectoryExists(folder)) IOHelper::CreateDirectory(folder);
+    const std::string path = Save::SaveFilePath();
+    std::optional<AppConstKeys::Values> keys;
+    if (withKeys) keys = KeysAfterWrite(path);
+    writer.Submit(logic.completeLevelList, path, SaveKey::Get(), std::move(keys));
+}
+
+// Keeps an unreadable save file out of the next save's way; the player's history in it
+// may still be recovered by hand.
+void KeepUnreadableAside(SaveFileWriter& writer, const std::string& path, const std::string& reason) {
+    try {
+        const auto aside = platform::Files::KeepAside(path, "unreadable");
+        platform::Log::Error("save file " + path + " cannot be read (" + reason + "); kept it as " + aside.string() +
+                             " and started with no level records");
+    } catch (const std::exception& e) {
+        writer.RefuseToReplace(path);
+        platform::Log::Error("save file " + path + " cannot be read (" + reason + ") nor kept aside (" + e.what() +
+                             "); started with no level records and will not write over it");
+    }
+}
+
+}  // namespace
+
+void FinishPendingSaves(GameLogic& logic) {
+    if (!logic.saveFileWriter) return;
+    logic.saveFileWriter->Wait();
+    FinishDone(*logic.saveFileWriter);
+}
+
+void SaveOnClose(GameLogic& logic) {
+    if (logic.isCanSaveData) logic.SaveData();
+    FinishPendingSaves(logic);
+    platform::Settings::Shared().Flush();
+}
+
+void GameLogic::LoadLevelRecords() {
+    SaveFileWriter& writer = Writer(*this);
+    writer.cache().Clear();
+    // Asked at every start, so a refused key is reported before any save is tried.
+    if (!SaveKey::Load()) return;
+    const std::string path = AppConst::PlayerCompleteLevelData;
+    if (path.empty()) return;
+    if (!platform::Files::Exists(path)) {
+        platform::Log::Error("save file " + path + " named in the stored settings is missing; started with no level records");
+        return;
+    }
+    std::string reason;
+    try {
+        if (std::optional<Save> save = Save::LoadPlayerData(path)) {
+            completeLevelList = std::move(save->playerCompleteLevel);
+            return;
+        }
+        reason = "the document is null";
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+    KeepUnreadableAside(writer, path, reason);
+}
+
+void GameLogic::SavePlayerLevel() { SubmitSave(*this, false); }
+
+void GameLogic::SaveData() {
+    try {
+        SaveCurLevelRemainTiles();
+        SubmitSave(*this, true);
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("periodic save failed: ") + e.what());
+    }
+}
+
+void GameLogic::PeriodicSave() {
+    if (saveFileWriter) FinishDone(*saveFileWriter);
+    saveTimer += platform::Time::deltaTime();
+    if (saveTimer >= kSaveInterval && isCanSaveData) {
+        saveTimer = 0;
+        SaveData();
+    }
+}

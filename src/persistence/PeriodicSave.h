@@ -1,0 +1,11 @@
+#pragma once
+// What the close listener and the tests need beyond the controller's own operations.
+class GameLogic;
+
+// Waits for the save file being written, then finishes every save whose write is done:
+// the stored keys of a good write are set, a failed write is logged.
+void FinishPendingSaves(GameLogic& logic);
+
+// The save the close listener runs: the periodic save's work once (when its gate is open),
+// waited for, and the stored settings flushed, since no later frame will do it.
+void SaveOnClose(GameLogic& logic);

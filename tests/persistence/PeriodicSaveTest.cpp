@@ -1,0 +1,214 @@
+// The periodic save's gate and timer, the keys that follow only a good write, the save run
+// once when the game closes, and a game that starts whatever the save file holds.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "GameSession.h"
+#include "SaveFolderFixture.h"
+#include "persistence/Save.h"
+#include "platform/Json.h"
+#include "platform/LogCapture.h"
+
+namespace {
+
+using tilestack_test::GameSession;
+
+class PeriodicSaveTest : public tilestack_test::SaveFolderFixture {
+protected:
+    void TearDown() override {
+        session.reset();
+        AppConst::Clear();
+        SaveFolderFixture::TearDown();
+    }
+    void Start() {
+        session.emplace(Folder());
+        logic = session->logic;
+    }
+    bool Saved() {
+        FinishPendingSaves(*logic);
+        return platform::Files::Exists(SavePath());
+    }
+    std::string StoredPath() const {
+        return platform::Settings::Shared().GetString("AppConst.PlayerCompleteLevelData", "<none>");
+    }
+    std::string WholeJson() {
+        Save save;
+        save.playerCompleteLevel = logic->completeLevelList;
+        return platform::ToJson(save);
+    }
+
+    std::optional<GameSession> session;
+    GameLogic* logic = nullptr;
+};
+
+TEST_F(PeriodicSaveTest, OnAFreshInstallNothingIsReadAndTheRecordsAreEmpty) {
+    platform::LogCapture log;
+    Start();
+    EXPECT_TRUE(logic->completeLevelList.empty());
+    EXPECT_EQ(AppConst::PlayerCompleteLevelData, "");
+    EXPECT_FALSE(log.HasPrefix("save file"));
+}
+
+TEST_F(PeriodicSaveTest, NoSaveBeforeTheGateOpensThenOneEveryTenSeconds) {
+    Start();
+    logic->CreateNewGame();
+    for (int i = 0; i < 30; ++i) session->Frame(1.0f);
+    EXPECT_FALSE(Saved());
+    EXPECT_GE(logic->saveTimer, 30.0f);
+
+    logic->isCanSaveData = true;
+    session->Frame();
+    EXPECT_TRUE(Saved());
+    EXPECT_LT(logic->saveTimer, 1.0f);
+    EXPECT_EQ(AppConst::PlayerCompleteLevelData, SavePath());
+    EXPECT_EQ(StoredPath(), SavePath());
+    EXPECT_EQ(platform::Settings::Shared().GetInt("AppConst.PlayerCompleteLevel", -5), 1);
+    EXPECT_EQ(OpenFile(SavePath()), WholeJson());
+}
+
+TEST_F(PeriodicSaveTest, ATimerReachingExactlyTenSavesInThatFrame) {
+    Start();
+    logic->isCanSaveData = true;
+    logic->saveTimer = 9.0f;
+    session->Frame(0.75f);
+    EXPECT_FALSE(Saved());
+    EXPECT_EQ(logic->saveTimer, 9.75f);
+    session->Frame(0.25f);
+    EXPECT_EQ(logic->saveTimer, 0.0f);
+    EXPECT_TRUE(Saved());
+}
+
+TEST_F(PeriodicSaveTest, EverySaveHoldsTheSameBytesAsWritingAllRecordsAnew) {
+    Start();
+    logic->isCanSaveData = true;
+    logic->CreateNewGame();
+    AppConst::PlayerCompleteLevel = 2;
+    logic->CreateNewGame();
+    for (int round = 0; round < 3; ++round) {
+        session->TakeDifferentFaces(1);
+        if (round == 1) logic->completeLevelList[0].starCount = 3;
+        logic->SaveData();
+        FinishPendingSaves(*logic);
+        EXPECT_EQ(OpenFile(SavePath()), WholeJson()) << round;
+    }
+}
+
+TEST_F(PeriodicSaveTest, TheKeysAreWrittenOnlyAfterTheFileIsWritten) {
+    Start();
+    logic->isCanSaveData = true;
+    AppConst::TotalCurrencyCount = 40;
+    // The file's place is taken by a folder: the write fails on the writer thread.
+    platform::Files::CreateDirectories(SavePath() + "/in-the-way");
+    platform::LogCapture log;
+    logic->SaveData();
+    FinishPendingSaves(*logic);
+    EXPECT_TRUE(log.HasPrefix("save file " + SavePath() + " not written ("));
+    EXPECT_FALSE(platform::Settings::Shared().HasKey("AppConst.TotalCurrencyCount"));
+    EXPECT_EQ(AppConst::PlayerCompleteLevelData, "");
+
+    std::filesystem::remove_all(SavePath());
+    logic->SaveData();
+    FinishPendingSaves(*logic);
+    EXPECT_EQ(platform::Settings::Shared().GetInt("AppConst.TotalCurrencyCount", 0), 40);
+}
+
+TEST_F(PeriodicSaveTest, ClosingTheGameSavesOnceWhenTheGateIsOpen) {
+    Start();
+    logic->CreateNewGame();
+    session->engine().NotifyClosing();
+    EXPECT_FALSE(platform::Files::Exists(SavePath()));
+
+    logic->isCanSaveData = true;
+    AppConst::HintCount = 6;
+    session->TakeDifferentFaces(2);
+    session->engine().NotifyClosing();
+    // Written and flushed within the close: nothing later may run.
+    EXPECT_EQ(OpenFile(SavePath()), WholeJson());
+    EXPECT_EQ(logic->completeLevelList[0].boxedTileList.size(), 2u);
+    platform::Settings reread;
+    reread.Open(Folder() / "settings.json");
+    EXPECT_EQ(reread.GetInt("AppConst.HintCount", 0), 6);
+    EXPECT_EQ(reread.GetString("AppConst.PlayerCompleteLevelData", ""), SavePath());
+}
+
+TEST_F(PeriodicSaveTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsEmpty) {
+    const std::string good = "{\"playerCompleteLevel\":[]}";
+    const std::string cipher = platform::Crypto::Base64Encode(platform::Crypto::AesEcbEncrypt(good, SaveKey::kDefault));
+    const std::pair<const char*, std::string> cases[] = {
+        {"truncated", cipher.substr(0, 20)},
+        {"another key", platform::Crypto::Base64Encode(
+                            platform::Crypto::AesEcbEncrypt(good, "abcdefghijklmnopqrstuvwxyz012345"))},
+        {"null", platform::Crypto::Base64Encode(platform::Crypto::AesEcbEncrypt("null", SaveKey::kDefault))},
+        {"another shape", platform::Crypto::Base64Encode(platform::Crypto::AesEcbEncrypt(
+                              "{\"playerCompleteLevel\":[{\"levelId\":\"one\"}]}", SaveKey::kDefault))},
+        {"garbage", "\x01\x02 not a save"},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        logic = nullptr;
+        session.reset();  // the last round's run closes (and saves) before the file is damaged
+        std::filesystem::remove_all(Folder() / "Save");
+        platform::Files::CreateDirectories(Folder() / "Save");
+        platform::Files::WriteTruncate(SavePath(), text);
+        AppConst::ResetToDefaults();
+        AppConst::PlayerCompleteLevelData = SavePath();
+        platform::LogCapture log;
+        // The stored path reaches the store through the settings, as at a real start.
+        platform::Settings::Shared().Open(Folder() / "settings.json");
+        AppConstKeys::WriteAll(platform::Settings::Shared());
+        platform::Settings::Shared().Flush();
+        Start();
+        EXPECT_TRUE(logic->completeLevelList.empty());
+        EXPECT_TRUE(log.HasPrefix("save file " + SavePath() + " cannot be read ("));
+
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder() / "Save"))
+            if (entry.path().filename().string().rfind("GameData.sav.unreadable-", 0) == 0) aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(platform::Files::ReadAll(aside[0]), text);
+
+        logic->isCanSaveData = true;
+        logic->CreateNewGame();
+        logic->SaveData();
+        FinishPendingSaves(*logic);
+        EXPECT_EQ(platform::Files::ReadAll(aside[0]), text);
+        EXPECT_EQ(OpenFile(SavePath()), WholeJson());
+    }
+}
+
+TEST_F(PeriodicSaveTest, AGarbageSettingsFileStartsFromDefaultsAndIsKept) {
+    platform::Files::WriteTruncate(Folder() / "settings.json", "\xff{{ garbage");
+    platform::LogCapture log;
+    Start();
+    EXPECT_EQ(AppConst::PlayerCompleteLevel, 1);
+    EXPECT_EQ(AppConst::IsNewGame, 1);
+    EXPECT_TRUE(log.HasPrefix("settings file "));
+    bool kept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+        kept = kept || entry.path().filename().string().rfind("settings.json.damaged-", 0) == 0;
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(PeriodicSaveTest, ARefusedKeyLeavesThePlayersFileAsItIs) {
+    Start();
+    logic->isCanSaveData = true;
+    logic->CreateNewGame();
+    logic->SaveData();
+    FinishPendingSaves(*logic);
+    const std::string before = platform::Files::ReadAll(SavePath());
+    session.reset();
+
+    ::setenv(SaveKey::kEnvironmentVariable, "not thirty-two", 1);
+    platform::LogCapture log;
+    Start();
+    EXPECT_TRUE(logic->completeLevelList.empty());
+    EXPECT_TRUE(log.HasPrefix("save-file key from the environment variable TILESTACK_SAVE_KEY refused"));
+    logic->isCanSaveData = true;
+    logic->SaveData();
+    FinishPendingSaves(*logic);
+    EXPECT_TRUE(log.HasPrefix("periodic save failed: save-file key"));
+    EXPECT_EQ(platform::Files::ReadAll(SavePath()), before);
+}
+
+}  // namespace
