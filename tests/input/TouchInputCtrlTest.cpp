@@ -245,7 +245,8 @@ TEST_F(TouchInput, EachFingerKeepsARecordOfItsOwn) {
     EXPECT_TRUE(ctrl->touches().empty());
 }
 
-TEST_F(TouchInput, AFingerLiftedInTheFrameItCameDownLeavesNoRecordBehind) {
+TEST_F(TouchInput, AFingerLiftedInTheFrameItCameDownIsATapAndLeavesNoRecordBehind) {
+    // The engine reports such a touch as begun in its frame and ended in the next.
     Run({kFrame, {Down(0, 10, 10), Up(0, 10, 10)}});
     Run({kFrame, {}});
     EXPECT_TRUE(ctrl->touches().empty());
@@ -254,7 +255,8 @@ TEST_F(TouchInput, AFingerLiftedInTheFrameItCameDownLeavesNoRecordBehind) {
     Run({kFrame, {Down(0, 10, 10)}});
     Run({kFrame, {}});
     Run({kFrame, {Up(0, 10, 10)}});
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"1 pressed", "4 pressed", "6 tapped", "6 released"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"1 pressed", "2 tapped", "2 released", "4 pressed", "6 tapped", "6 released"}));
 }
 
 TEST_F(TouchInput, AuthoredTimingsReplaceTheDefaults) {
