@@ -42,7 +42,7 @@ void BeginWait(Routine::Handle h, RoutineWait::Kind kind, double seconds) {
     RoutineWait& w = h.promise().wait;
     w = RoutineWait{};
     w.kind = kind;
-    w.seconds = seconds;
+    w.seconds = seconds > 0 ? seconds : 0;  // a negative or NaN wait (bad data) lasts one frame
     w.stampFrame = CurrentFrameStamp();
 }
 }  // namespace

@@ -14,7 +14,7 @@ bool TweenSequence::Insert(double atTime, const std::shared_ptr<TweenState>& twe
         return false;
     }
     // A placed tween's delay becomes part of where it starts; its own clock is the sequence's.
-    const double start = std::max(atTime, 0.0) + std::max(tween->delay, 0.0f);
+    const double start = (atTime > 0 ? atTime : 0.0) + (tween->delay > 0 ? tween->delay : 0.0f);
     tween->delay = 0;
     tween->AdoptInto(shared_from_this());
     auto at = std::upper_bound(items_.begin(), items_.end(), start,

@@ -61,6 +61,8 @@ bool TweenState::Advance(double dt) {
 bool TweenState::SeekNested(double local) {
     if (killed_) return true;  // killed inside its sequence: that part simply stops
     if (local < 0 && !started_) return true;
+    // An earlier tween's callback in this same step may have destroyed this one's object.
+    if (LinkBroken()) return false;
     if (!started_) {
         started_ = true;
         Begin();

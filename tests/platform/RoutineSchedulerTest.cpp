@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -76,7 +77,8 @@ TEST_F(Routines, WaitEndsOnTheFrameItsTimeIsReached) {
         long frames;
     };
     for (Case c : {Case{0.8f, 1.0f / 60, 48}, Case{0.3f, 1.0f / 60, 18}, Case{0.5f, 1.0f / 30, 15},
-                   Case{0.1f, 1.0f / 60, 6}, Case{0.0f, 1.0f / 60, 1}}) {
+                   Case{0.1f, 1.0f / 60, 6}, Case{0.0f, 1.0f / 60, 1}, Case{-2.0f, 1.0f / 60, 1},
+                   Case{std::numeric_limits<float>::quiet_NaN(), 1.0f / 60, 1}}) {
         SCOPED_TRACE(c.seconds);
         resumedAtFrame = -1;
         long start = engine.frameCount;

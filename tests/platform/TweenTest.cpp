@@ -3,6 +3,7 @@
 // they follow.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -172,4 +173,15 @@ TEST_F(Tweens, ThrowingSetterIsLoggedAndEndsTheTween) {
     EXPECT_TRUE(capture.HasError("tween: no bar"));
     EXPECT_FALSE(h.IsActive());
     EXPECT_EQ(completed, 0);
+}
+
+TEST_F(Tweens, BadTimesFromDataEndOnTheNextFrame) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<float> values;
+    DOFloat(0, 1, nan, [&](float v) { values.push_back(v); });
+    DOFloat(0, 1, -3, [&](float v) { values.push_back(v); }).SetDelay(nan);
+    Sequence().Insert(nan, DOFloat(0, 1, 0, [&](float v) { values.push_back(v); })).SetDelay(-1);
+    StepFrame();
+    EXPECT_EQ(values, (std::vector<float>{1, 1, 1}));
+    EXPECT_EQ(engine.tweens().ActiveCount(), 0u);
 }
