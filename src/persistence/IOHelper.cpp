@@ -26,3 +26,8 @@ std::string IOHelper::RijndaelEncrypt(std::string_view pString, std::string_view
 std::string IOHelper::RijndaelDecrypt(std::string_view pString, std::string_view pKey) {
     return platform::Crypto::AesEcbDecrypt(platform::Crypto::Base64Decode(pString), pKey);
 }
+
+std::string IOHelper::GetJson(const std::string& fileName) {
+    const std::string text = platform::Files::ReadAll(fileName);
+    return RijndaelDecrypt(text, SaveKey::Get());
+}

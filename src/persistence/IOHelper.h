@@ -33,10 +33,12 @@ public:
     // Reads a file written by SetData; none when the document is the literal null.
     template <class T>
     static std::optional<T> GetData(const std::string& fileName) {
-        const std::string text = platform::Files::ReadAll(fileName);
-        const std::string json = RijndaelDecrypt(text, SaveKey::Get());
-        return DeserializeObject<T>(json);
+        return DeserializeObject<T>(GetJson(fileName));
     }
+
+    // The first steps of GetData: the file's JSON text, deciphered. For readers of their own
+    // (the save file's records are read in slices).
+    static std::string GetJson(const std::string& fileName);
 
     // The enciphering of SetData for a JSON text made elsewhere (the periodic save builds
     // its document from kept pieces on its writer thread, so the key is handed in rather

@@ -1,6 +1,7 @@
 #include "persistence/Save.h"
 
 #include "persistence/IOHelper.h"
+#include "persistence/SaveDocumentReader.h"
 #include "platform/Files.h"
 
 std::string Save::SaveFolder() { return platform::Files::DataFolder().string() + "/Save"; }
@@ -15,4 +16,6 @@ std::string Save::SavePlayerData() {
     return path;
 }
 
-std::optional<Save> Save::LoadPlayerData(const std::string& filename) { return IOHelper::GetData<Save>(filename); }
+std::optional<Save> Save::LoadPlayerData(const std::string& filename) {
+    return SaveDocumentReader::Read(IOHelper::GetJson(filename));
+}

@@ -213,3 +213,28 @@ TEST_F(SaveTest, AKillBeforeTheRenameLeavesTheOldFileAndACompleteSaveTheNew) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveTest, ManyLevelsReadTheSameInSlicesAndDamageIsStillReported) {
+    Save save;
+    for (int l = 1; l <= 40; ++l) save.playerCompleteLevel.push_back(MakeLevel(l, 4 + l % 5));
+    save.playerCompleteLevel[17].totalTileList[0].tileSpriteName = "a \"quoted\" ] , { name";
+    const std::string path = save.SavePlayerData();
+    auto back = Save::LoadPlayerData(path);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(platform::ToJson(*back), platform::ToJson(save));
+
+    std::string json = platform::ToJson(save);
+    const size_t at = json.find("\"levelId\":30");
+    json.replace(at, 12, "\"levelId\":\"x\"");
+    WriteFile(SavePath(), json);
+    try {
+        Save::LoadPlayerData(SavePath());
+        ADD_FAILURE() << "a record of the wrong shape read";
+    } catch (const platform::JsonError& e) {
+        EXPECT_NE(std::string(e.what()).find("playerCompleteLevel[29].levelId"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
