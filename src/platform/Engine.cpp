@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/Files.h"
 #include "platform/HookGuard.h"
+#include "platform/Log.h"
 #include "platform/RenderSystem.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/Scene.h"
@@ -106,6 +107,7 @@ void Engine::Step(float deltaSeconds) {
     Render();
     input_.EndFrame();
     if (Settings::Shared().Dirty()) Settings::Shared().Flush();
+    Log::Flush();
 }
 
 void Engine::Render() {

@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -17,11 +18,29 @@ struct LogState {
     std::mutex mutex;
     std::ofstream file;
     std::vector<LogCapture*> captures;
+    std::string pendingEcho;  // info lines for stderr not yet written
 };
 
+// Level generation alone says thousands of info lines; writing each one through its own
+// system call would cost a frame. Info lines are held and written at the end of the frame
+// (or once enough pile up); an error writes everything pending at once, in order.
+constexpr size_t kEchoBatch = 64 * 1024;
+
+void FlushLocked(LogState& state) {
+    if (!state.pendingEcho.empty()) {
+        std::fwrite(state.pendingEcho.data(), 1, state.pendingEcho.size(), stderr);
+        std::fflush(stderr);
+        state.pendingEcho.clear();
+    }
+    if (state.file.is_open()) state.file.flush();
+}
+
 LogState& State() {
-    // Built on first use so that a static initialiser elsewhere may already log.
+    // Built on first use so that a static initialiser elsewhere may already log; held
+    // lines are written out when the program ends.
     static LogState state;
+    static const bool flushAtExit = (std::atexit([] { Log::Flush(); }), true);
+    (void)flushAtExit;
     return state;
 }
 
@@ -42,14 +61,15 @@ void Log::Write(bool error, std::string_view text) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     for (LogCapture* capture : state.captures) capture->Record(error, text);
-    if (!AnyQuiet(state.captures)) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fflush(stderr);
-    }
-    if (state.file.is_open()) {
-        state.file.write(line.data(), static_cast<std::streamsize>(line.size()));
-        state.file.flush();
-    }
+    if (!AnyQuiet(state.captures)) state.pendingEcho += line;
+    if (state.file.is_open()) state.file.write(line.data(), static_cast<std::streamsize>(line.size()));
+    if (error || state.pendingEcho.size() >= kEchoBatch) FlushLocked(state);
+}
+
+void Log::Flush() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    FlushLocked(state);
 }
 
 void Log::OpenFile(const std::filesystem::path& file) {
@@ -67,6 +87,7 @@ void Log::OpenFile(const std::filesystem::path& file) {
 void Log::CloseFile() {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
+    FlushLocked(state);
     if (state.file.is_open()) state.file.close();
 }
 

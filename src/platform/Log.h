@@ -20,6 +20,9 @@ public:
     static void OpenFile(const std::filesystem::path& file);
     // Stop writing to the log file; a no-op when none is open.
     static void CloseFile();
+    // Writes out held info lines (the engine calls it at the end of every frame; errors
+    // write at once).
+    static void Flush();
 
 private:
     friend class LogCapture;
