@@ -1,6 +1,7 @@
 #include "persistence/SaveFileWriter.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "persistence/IOHelper.h"
 
@@ -18,6 +19,8 @@ SaveFileWriter::~SaveFileWriter() {
 
 void SaveFileWriter::Submit(std::vector<LevelInfoToSave>& records, std::string path, std::string key,
                             std::optional<AppConstKeys::Values> keys) {
+    if (refused_.count(path))
+        throw std::runtime_error("save file " + path + " holds an unreadable save that was not kept aside; not writing over it");
     Job job{cache_.Pieces(records), std::move(path), std::move(key), std::move(keys)};
     {
         std::unique_lock<std::mutex> lock(mutex_);

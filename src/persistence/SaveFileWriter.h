@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,7 +33,8 @@ public:
     SaveFileWriter& operator=(const SaveFileWriter&) = delete;
 
     // Starts writing the records to `path` with `key`. A write still in hand is waited for
-    // first, so saves land in the order they were asked for. Frame thread only.
+    // first, so saves land in the order they were asked for. Throws std::runtime_error for
+    // a path it was told not to replace. Frame thread only.
     void Submit(std::vector<LevelInfoToSave>& records, std::string path, std::string key,
                 std::optional<AppConstKeys::Values> keys);
     // The outcomes of the writes finished since the last call, oldest first.
@@ -40,6 +42,9 @@ public:
     // Blocks until no write is in hand.
     void Wait();
     bool Busy() const;
+    // Never write over this file in this run (an unreadable save that could not be moved
+    // out of the way still holds the player's history).
+    void RefuseToReplace(const std::string& path) { refused_.insert(path); }
 
     LevelJsonCache& cache() { return cache_; }
 
@@ -61,5 +66,6 @@ private:
     bool busy_ = false;
     bool stopping_ = false;
     std::vector<Outcome> outcomes_;
+    std::set<std::string> refused_;
     std::thread thread_;
 };
