@@ -103,6 +103,7 @@ void Engine::Step(float deltaSeconds) {
     RunUpdates();
     routines_->Tick(deltaTime);
     tweens_->Tick(deltaTime, unscaledDeltaTime);
+    routines_->Sweep();
     scenes_->FlushGraveyard();
     Render();
     input_.EndFrame();

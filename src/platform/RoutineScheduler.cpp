@@ -137,6 +137,12 @@ void RoutineScheduler::ReportFailure(Entry& entry) {
     Log::Error(who + ": " + DescribeRoutineError(error));
 }
 
+void RoutineScheduler::Sweep() {
+    if (ticking_) return;
+    EndStoppedOwners();
+    DestroyEnded();
+}
+
 void RoutineScheduler::EndStoppedOwners() {
     for (Entry& e : entries_)
         if (!e.ended && !OwnerRunning(e)) e.ended = true;

@@ -37,6 +37,9 @@ public:
     void Tick(float deltaTime);
     // Ends every routine (engine shutdown).
     void Clear();
+    // Ends the routines of owners destroyed or hidden since the last tick, before their
+    // memory goes at the end of the frame.
+    void Sweep();
 
 private:
     struct Entry {

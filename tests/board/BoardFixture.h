@@ -25,6 +25,7 @@ protected:
 
     void SetUp() override {
         AppConst::ResetToDefaults();
+        AppConst::IsGuide = 1;  // the board's own rules, without the level-1 lesson holding tiles
         platform::Random::Seed(12345);
         platform::GameObject* camera = platform::GameObject::Create("Main Camera");
         camera->AddComponent<platform::Camera>()->orthographicSize = 6.4f;

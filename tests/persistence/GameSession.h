@@ -25,6 +25,8 @@ public:
     explicit GameSession(const std::filesystem::path& data) {
         platform::Settings::Shared().Open(data / "settings.json");
         AppConstKeys::ReadAll(platform::Settings::Shared());
+        // The level-1 lesson would hold every tile but one; these runs are about saving.
+        AppConst::IsGuide = 1;
         engine_ = std::make_unique<platform::Engine>(backend_, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, data});
         platform::GameObject* camera = platform::GameObject::Create("Main Camera");
         camera->AddComponent<platform::Camera>()->orthographicSize = 6.4f;
