@@ -2,4 +2,3 @@
 // replace them. Remove an entry once its owner is in.
 #include "screens/GameView.h"
 
-__attribute__((weak)) void GameView::RecoverLevelTime() {}
