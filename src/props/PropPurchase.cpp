@@ -1,0 +1,46 @@
+// Buying props with coins, and the resurrect a lost level can pay for: a hint, thirty more
+// seconds and the countdown running again.
+#include "board/GameLogic.h"
+#include "persistence/AppConst.h"
+#include "platform/Log.h"
+#include "screens/GameView.h"
+
+namespace {
+constexpr int32_t kResurrectPrice = 50;
+constexpr float kResurrectSeconds = 30;
+
+int32_t PriceOf(PropsType props) {
+    switch (props) {
+        case PropsType::hint:
+        case PropsType::backstep:
+        case PropsType::refresh:
+            return 50 * (static_cast<int32_t>(props) + 1);
+    }
+    // A value outside the three props (a bad shop entry) costs nothing and buys nothing
+    // of its own; the caller decides what it hands out.
+    return 0;
+}
+}  // namespace
+
+bool GameLogic::PurchaseProps(PropsType props) {
+    const int32_t price = PriceOf(props);
+    if (AppConst::TotalCurrencyCount < price) return false;
+    AppConst::TotalCurrencyCount -= price;
+    return true;
+}
+
+bool GameLogic::Resurrect() {
+    if (AppConst::TotalCurrencyCount < kResurrectPrice) {
+        platform::Log::Info("resurrect refused: " + std::to_string(AppConst::TotalCurrencyCount) + " coins, " +
+                            std::to_string(kResurrectPrice) + " needed");
+        return false;
+    }
+    AppConst::TotalCurrencyCount -= kResurrectPrice;
+    Hint();
+    if (!gameView) return true;
+    // The loss set the stars to 0; play goes on with the stars the HUD shows.
+    gameStar = gameView->curShowStar;
+    gameView->curLevelRemainTime += kResurrectSeconds;
+    gameView->isCanCalculateTime = true;
+    return true;
+}

@@ -1,0 +1,47 @@
+// Refresh deals the faces of the board's tiles anew among themselves; the box is left alone.
+#include "platform/SpriteRenderer.h"
+#include "props/PropsFixture.h"
+
+namespace {
+class Refresh : public PropsFixture {};
+}  // namespace
+
+TEST_F(Refresh, BoardFacesAreDealtAnewWithTheSameCountsAndTheBoxKeepsItsFaces) {
+    NewLevel(5);
+    for (int n = 0; n < 2; ++n) {
+        for (TileInfo* t : logic->tileList)
+            if (logic->IsEligible(t)) {
+                logic->TakeTile(t);
+                break;
+            }
+    }
+    Land();
+    const std::vector<TileInfo*> box = logic->waitingToMergeTileList;
+    const std::vector<std::string> boxFaces = BoxFaces();
+    const auto counts = FaceCounts(logic->tileList);
+    std::vector<Picture> before;
+    for (const TileInfo* t : logic->tileList) before.push_back(t->tileSprite);
+
+    EXPECT_TRUE(logic->RefreshAllRemainTileImage());
+    EXPECT_EQ(FaceCounts(logic->tileList), counts);
+    EXPECT_EQ(logic->waitingToMergeTileList, box);
+    EXPECT_EQ(BoxFaces(), boxFaces);
+    size_t changed = 0;
+    for (size_t i = 0; i < before.size(); ++i) changed += before[i] != logic->tileList[i]->tileSprite;
+    EXPECT_GT(changed, 0u);
+    for (const TileInfo* t : logic->tileList) {
+        // Uncovered tiles show their new face; covered ones stay hidden until uncovered.
+        EXPECT_EQ(t->tileSpriteObject->activeSelf(), !t->isUperFloorPlacedTile);
+        if (!t->isUperFloorPlacedTile) {
+            EXPECT_EQ(t->FaceRenderer()->sprite, t->tileSprite);
+        }
+    }
+}
+
+TEST_F(Refresh, WithOnlyBoxTilesLeftThereIsNothingToRefresh) {
+    TileInfo* a = Place(1, 5, 3, "A");
+    ShowBoard();
+    logic->TakeTile(a);
+    EXPECT_FALSE(logic->RefreshAllRemainTileImage());
+    EXPECT_EQ(BoxFaces(), (std::vector<std::string>{"A"}));
+}
