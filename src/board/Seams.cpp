@@ -9,6 +9,4 @@
 TS_SEAM void GameLogic::PeriodicSave() {}
 TS_SEAM void GameLogic::GuideStep() {}
 TS_SEAM void GameLogic::LoadLevelRecords() {}
-TS_SEAM void GameLogic::SetGameBgSprite(int32_t) {}
 TS_SEAM void GameLogic::SaveCurLevelTotalTiles() {}
-TS_SEAM void GameView::Start() {}

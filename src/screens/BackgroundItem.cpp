@@ -1,0 +1,37 @@
+#include "screens/BackgroundItem.h"
+
+#include "board/GameLogic.h"
+#include "persistence/AppConst.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
+
+TS_REGISTER_COMPONENT(BackgroundItem);
+
+void BackgroundItem::Awake() {
+    if (platform::GameObject* go = gameObject().FindDeep("bgThumb")) bgImage = go->GetComponent<platform::UIImage>();
+    if (platform::GameObject* go = gameObject().FindDeep("levelToUnlock"))
+        levelToUnlock = go->GetComponent<platform::Text>();
+}
+
+void BackgroundItem::SetItemData(const BackgroundImageInfo& bgInfo, int /*bgIndex*/) {
+    if (bgImage) bgImage->gameObject().SetActive(false);
+    isUnlocked = false;
+    if (levelToUnlock) levelToUnlock->gameObject().SetActive(true);
+    bgId = bgInfo.bgId;
+    if (AppConst::PlayerCompleteLevel >= bgInfo.unlockLevel) {
+        if (bgImage) {
+            bgImage->SetSprite(bgInfo.bgSpriteIcon);
+            bgImage->gameObject().SetActive(true);
+        }
+        if (levelToUnlock) levelToUnlock->gameObject().SetActive(false);
+        isUnlocked = true;
+    }
+    if (levelToUnlock) levelToUnlock->SetText("LEVEL" + std::to_string(bgInfo.unlockLevel));
+}
+
+void BackgroundItem::OnPointerClick(const platform::PointerEventData&) {
+    if (!isUnlocked) return;
+    GameLogic::Instance()->SetGameBgSprite(bgId - 1);
+    AppConst::GameBgIndex = bgId - 1;
+}

@@ -1,0 +1,29 @@
+#include "screens/FirstLoginRewardView.h"
+
+#include "board/GameLogic.h"
+#include "persistence/AppConst.h"
+#include "screens/AudioManager.h"
+#include "screens/GameView.h"
+
+TS_REGISTER_COMPONENT(FirstLoginRewardView);
+
+void FirstLoginRewardView::Awake() {
+    getButton = ButtonPart("getButton");
+    Wire(getButton, &FirstLoginRewardView::OnGetBtnClick);
+}
+
+void FirstLoginRewardView::OnGetBtnClick() {
+    // Enter and a click in the same frame must not hand the reward out twice.
+    if (!gameObject().activeSelf()) return;
+    AudioManager::Instance()->PlayBtnClickAudio();
+    AppConst::TotalCurrencyCount += kRewardCoins;
+    AppConst::HintCount += 1;
+    AppConst::BackstepCount += 1;
+    AppConst::RefreshCount += 1;
+    AppConst::IsFirstLoginGame = 0;
+    BaseWindow::Instance()->HideWindow("FirstLoginRewardView");
+    GameLogic* logic = GameLogic::Instance();
+    if (logic->gameView) logic->gameView->isCanCalculateTime = true;
+    logic->isCanCliCk = true;
+    logic->DisplayPropsCount();
+}

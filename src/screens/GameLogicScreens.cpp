@@ -1,0 +1,45 @@
+// The game controller's moves between screens, asked for by the windows: leaving a level
+// for the home page keeps its tiles (only hidden) so the next start can show them again.
+#include "board/GameLogic.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "screens/BackgroundCtrl.h"
+#include "screens/GameView.h"
+
+namespace {
+void HideTiles(const std::vector<TileInfo*>& tiles) {
+    for (TileInfo* t : tiles)
+        if (t && t->IsAlive()) t->gameObject().SetActive(false);
+}
+}  // namespace
+
+void GameLogic::BackToHome() {
+    SaveCurLevelRemainTiles();
+    if (gameView) gameView->BackToHome();
+    HideTiles(tileList);
+    HideTiles(waitingToMergeTileList);
+    if (gameView) gameView->isCanCalculateTime = false;
+}
+
+void GameLogic::BackToLevelPage() {
+    if (gameView) gameView->EnterLevelPage();
+}
+
+void GameLogic::EnterGame() {
+    if (gameView) gameView->EnterGame();
+}
+
+void GameLogic::RestartCountDown() {
+    if (gameView) gameView->isCanCalculateTime = true;
+}
+
+void GameLogic::DisplayPropsCount() {
+    if (gameView) gameView->DisplayPropsCount();
+}
+
+void GameLogic::SetGameBgSprite(int32_t index) {
+    // The controller starts before the screen controller binds it, and the picker lives on
+    // a page that starts hidden.
+    if (!backgroundCtrl) backgroundCtrl = platform::SceneManager::Current().FindObjectOfTypeIncludingInactive<BackgroundCtrl>();
+    if (backgroundCtrl) backgroundCtrl->SetGameBg(index);
+}

@@ -1,0 +1,130 @@
+// The game scene's four screens and the buttons that move between them. Exactly one screen
+// shows at a time; the game screen leaves the three pages as they were inside the hidden
+// rest view, so every way back out sets all three.
+#include "board/GameLogic.h"
+#include "framework/BaseWindow.h"
+#include "persistence/AppConst.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "screens/AudioManager.h"
+#include "screens/BackgroundCtrl.h"
+#include "screens/GameView.h"
+#include "screens/LevelCtrl.h"
+
+namespace {
+void Show(platform::GameObject* go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+
+void Wire(platform::Button* button, void (GameView::*handler)(), GameView* view) {
+    if (button) button->onClick.AddListener([view, handler] { (view->*handler)(); });
+}
+
+void ClickSound() { AudioManager::Instance()->PlayBtnClickAudio(); }
+}  // namespace
+
+void GameView::Start() {
+    if (guideFinger) fingerPos = guideFinger->transform().position();
+    // The pickers sit on pages that start hidden, so they are looked up inactive included.
+    platform::SceneManager& scenes = platform::SceneManager::Current();
+    if (!levelCtrl) levelCtrl = scenes.FindObjectOfTypeIncludingInactive<LevelCtrl>();
+    if (!backgroundCtrl) backgroundCtrl = scenes.FindObjectOfTypeIncludingInactive<BackgroundCtrl>();
+    Show(gameView, false);
+    Show(tileBox, false);
+    Show(restView, true);
+    DisplayPropsCount();
+    Wire(startBtn, &GameView::OnStartBtnClick, this);
+    Wire(settingBtn, &GameView::OnSettingBtnClick, this);
+    Wire(shopBtn, &GameView::OnShopBtnClick, this);
+    Wire(homeBtn, &GameView::OnHomeBtnClick, this);
+    Wire(levelBtn, &GameView::OnLevelBtnClick, this);
+    Wire(bgIamgeBtn, &GameView::OnBgImageBtnClick, this);
+    Wire(pauseGameBtn, &GameView::OnPauseGameBtnClick, this);
+    Wire(hintBtn, &GameView::OnHintBtnClick, this);
+    Wire(backstepBtn, &GameView::OnBackstepBtnClick, this);
+    Wire(refreshBtn, &GameView::OnRefreshBtnClick, this);
+}
+
+void GameView::EnterGame() {
+    Show(gameView, true);
+    Show(tileBox, true);
+    Show(restView, false);
+}
+
+void GameView::BackToHome() {
+    Show(gameView, false);
+    Show(tileBox, false);
+    Show(restView, true);
+    Show(home, true);
+    Show(level, false);
+    Show(bgImage, false);
+}
+
+void GameView::EnterLevelPage() {
+    Show(gameView, false);
+    Show(tileBox, false);
+    Show(restView, true);
+    Show(home, false);
+    Show(level, true);
+    Show(bgImage, false);
+    if (levelCtrl) levelCtrl->Init();
+}
+
+void GameView::OnStartBtnClick() {
+    ClickSound();
+    EnterGame();
+    GameLogic* logic = GameLogic::Instance();
+    const bool rewardShown = AppConst::IsFirstLoginGame == 1;
+    if (rewardShown) {
+        BaseWindow::Instance()->ShowWindow("FirstLoginRewardView");
+        logic->isCanCliCk = false;
+    }
+    if (AppConst::IsNewGame == 1) logic->CreateNewGame();
+    else logic->RecoverGame();
+    // Both starts set the countdown going; it waits for the reward to be taken.
+    if (rewardShown) isCanCalculateTime = false;
+    logic->isCanSaveData = true;
+}
+
+void GameView::OnHomeBtnClick() {
+    ClickSound();
+    Show(home, true);
+    Show(level, false);
+    Show(bgImage, false);
+}
+
+void GameView::OnLevelBtnClick() {
+    ClickSound();
+    Show(home, false);
+    Show(level, true);
+    Show(bgImage, false);
+    if (levelCtrl) levelCtrl->Init();
+}
+
+void GameView::OnBgImageBtnClick() {
+    ClickSound();
+    Show(home, false);
+    Show(level, false);
+    Show(bgImage, true);
+    if (backgroundCtrl) backgroundCtrl->Init();
+}
+
+void GameView::OnShopBtnClick() {
+    ClickSound();
+    BaseWindow::Instance()->ShowWindow("ShopView");
+}
+
+void GameView::OnSettingBtnClick() {
+    ClickSound();
+    BaseWindow::Instance()->ShowWindow("SettingView");
+}
+
+void GameView::OnPauseGameBtnClick() {
+    ClickSound();
+    BaseWindow::Instance()->ShowWindow("PauseGameView");
+    isCanCalculateTime = false;
+    AppConst::TotalLevelTime = curLevelTotalTime;
+    AppConst::RemainLevelTime = curLevelRemainTime;
+}

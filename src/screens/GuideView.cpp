@@ -1,0 +1,3 @@
+#include "screens/GuideView.h"
+
+TS_REGISTER_COMPONENT(GuideView);

@@ -1,0 +1,60 @@
+#include "screens/LevelCtrl.h"
+
+#include "board/GameLogic.h"
+#include "platform/AuthoredFields.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/ui/GridItem.h"
+#include "platform/ui/GridView.h"
+#include "screens/LevelItem.h"
+
+TS_REGISTER_COMPONENT(LevelCtrl);
+
+void LevelCtrl::ApplyAuthored(const platform::AuthoredFields& f) { gridName_ = f.GetString("mGridView", gridName_); }
+
+void LevelCtrl::Awake() {
+    if (platform::GameObject* go = platform::SceneManager::Current().FindByName(gridName_))
+        mGridView = go->GetComponent<platform::GridView>();
+    if (!mGridView) platform::Log::Error("LevelCtrl: no grid view named \"" + gridName_ + "\"");
+}
+
+void LevelCtrl::RebuildList() {
+    GameLogic* logic = GameLogic::Instance();
+    levelList.clear();
+    for (const LevelInfoToSave& record : logic->completeLevelList) levelList.push_back(&record);
+    const size_t total = logic->totalLevelCount > 0 ? static_cast<size_t>(logic->totalLevelCount) : 0;
+    blanks_.assign(total > levelList.size() ? total - levelList.size() : 0, LevelInfoToSave{});
+    for (const LevelInfoToSave& blank : blanks_) levelList.push_back(&blank);
+    builtFrom_ = logic->completeLevelList.data();
+    builtSize_ = logic->completeLevelList.size();
+}
+
+void LevelCtrl::Init() {
+    RebuildList();
+    GameLogic* logic = GameLogic::Instance();
+    if (!mGridView) return;
+    if (!isInit) {
+        mGridView->InitGridView(logic->totalLevelCount,
+                                [this](platform::GridView& g, int i) { return OnGetItemByRowColumn(g, i); });
+        isInit = true;
+    }
+    mGridView->RefreshAllShownItem();
+}
+
+platform::GridItem* LevelCtrl::OnGetItemByRowColumn(platform::GridView& gridView, int itemIndex) {
+    const LevelInfoToSave* record = GetItemDataByIndex(itemIndex);
+    if (!record) return nullptr;
+    platform::GridItem* cell = gridView.NewListViewItem(kCellTemplate);
+    if (!cell) return nullptr;
+    if (!cell->IsInitHandlerCalled) cell->IsInitHandlerCalled = true;
+    if (LevelItem* item = cell->GetComponent<LevelItem>()) item->SetItemData(*record, itemIndex);
+    return cell;
+}
+
+const LevelInfoToSave* LevelCtrl::GetItemDataByIndex(int index) {
+    const std::vector<LevelInfoToSave>& live = GameLogic::Instance()->completeLevelList;
+    if (!levelList.empty() && (live.data() != builtFrom_ || live.size() != builtSize_)) RebuildList();
+    if (index < 0 || index >= static_cast<int>(levelList.size())) return nullptr;
+    return levelList[static_cast<size_t>(index)];
+}

@@ -1,0 +1,23 @@
+#include "screens/SoundSwitch.h"
+
+#include "persistence/AppConst.h"
+#include "platform/ui/UIImage.h"
+#include "screens/AudioManager.h"
+
+void SoundSwitch::Show(platform::UIImage* image, int32_t status) {
+    if (image) image->color = {1, 1, 1, status == 1 ? 1.0f : kOffAlpha};
+}
+
+void SoundSwitch::ToggleMusic(platform::UIImage* image) {
+    AudioManager::Instance()->PlayBtnClickAudio();
+    Show(image, AppConst::MusicStatus == 1 ? 0 : 1);
+    AppConst::MusicStatus = AppConst::MusicStatus != 1 ? 1 : 0;
+    AudioManager::Instance()->MuteAllMusic(AppConst::MusicStatus == 0);
+}
+
+void SoundSwitch::ToggleSound(platform::UIImage* image) {
+    AudioManager::Instance()->PlayBtnClickAudio();
+    Show(image, AppConst::SoundStatus == 1 ? 0 : 1);
+    AppConst::SoundStatus = AppConst::SoundStatus != 1 ? 1 : 0;
+    AudioManager::Instance()->MuteAllSounds(AppConst::SoundStatus == 0);
+}
