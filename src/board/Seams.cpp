@@ -7,6 +7,5 @@
 #define TS_SEAM __attribute__((weak))
 
 TS_SEAM void GameLogic::PeriodicSave() {}
-TS_SEAM void GameLogic::GuideStep() {}
 TS_SEAM void GameLogic::LoadLevelRecords() {}
 TS_SEAM void GameLogic::SaveCurLevelTotalTiles() {}

@@ -9,6 +9,7 @@
 #include "board/GameTouchCtrl.h"
 #include "framework/BaseWindow.h"
 #include "platform/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/GameView.h"
 
