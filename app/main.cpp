@@ -35,6 +35,7 @@ constexpr const char* kUsage =
     "  --seed N           seed the shared random generator (default: from the clock)\n"
     "  --headless         run without a window (needs --script)\n"
     "  --script FILE      play the timed steps of FILE (click, key, touch, screenshot, quit)\n"
+    "  --window WxH       the window's size in pixels (default: fitted to the display)\n"
     "  --scene NAME       start in scene NAME instead of the launch screen (BoardPreview: the board alone)\n"
     "  --print-level N    with --headless: generate level N as a new game would and print its record as JSON\n";
 
@@ -45,6 +46,8 @@ struct Options {
     std::filesystem::path script;
     std::string scene = "Launch";
     int printLevel = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 int Fail(const std::string& message) {
@@ -97,6 +100,14 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
             const char* v = value("--scene");
             if (!v) return Fail("--scene needs a scene name");
             o.scene = v;
+        } else if (a == "--window") {
+            const char* v = value("--window");
+            int w = 0, h = 0;
+            char extra = 0;
+            if (!v || std::sscanf(v, "%dx%d%c", &w, &h, &extra) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192)
+                return Fail("--window needs a size like 720x1280");
+            o.windowWidth = w;
+            o.windowHeight = h;
         } else if (a == "--print-level") {
             const char* v = value("--print-level");
             char* end = nullptr;
@@ -155,10 +166,14 @@ int Run(const Options& o, const char* argv0) {
     }
     std::unique_ptr<platform::IBackend> backend;
     if (o.headless) {
-        backend = std::make_unique<platform::HeadlessBackend>();
+        backend = std::make_unique<platform::HeadlessBackend>(
+            o.windowWidth ? platform::Vector2Int{o.windowWidth, o.windowHeight} : platform::Vector2Int{720, 1280});
     } else {
         try {
-            backend = std::make_unique<platform::SdlBackend>(platform::SdlOptions{});
+            platform::SdlOptions sdl;
+            sdl.windowWidth = o.windowWidth;
+            sdl.windowHeight = o.windowHeight;
+            backend = std::make_unique<platform::SdlBackend>(sdl);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "tilestack: no window: %s\n", e.what());
             return 1;

@@ -1,0 +1,389 @@
+#!/usr/bin/env python3
+"""Authors the game scene, its windows and the grid cells as JSON templates.
+
+Run from the repository root: python3 tools/make_screens.py
+Writes assets/Scenes/Game.json, assets/Prefabs/Windows/*.json, assets/Prefabs/Cells/*.json
+and assets/data/BackgroundImageConfig.json. The layout is for the 720 x 1280 design;
+roots that carry ScreenRect take the real screen's height, so bars anchored to their
+edges follow a taller phone.
+"""
+import json
+import os
+
+# One palette and one type scale for every screen.
+INK = "#7A4A2A"
+WHITE = "#FFFFFF"
+CREAM = "#FFF6E5"
+CORAL = "#D9553A"
+DIM = "#3B2A20B3"
+TITLE, HEADING, BODY, SMALL = 56, 44, 32, 26
+
+
+def node(name, pos=None, size=None, anchor=None, comps=None, children=None, active=True, **extra):
+    n = {"name": name}
+    if pos: n["position"] = pos
+    if size: n["size"] = size
+    if anchor: n["anchor"] = anchor
+    if not active: n["active"] = False
+    if comps: n["components"] = comps
+    if children: n["children"] = children
+    n.update(extra)
+    return n
+
+
+def image(sprite=None, color=None, raycast=False, **more):
+    c = {"type": "UIImage"}
+    if sprite: c["sprite"] = sprite
+    if color: c["color"] = color
+    c["raycastTarget"] = raycast
+    c.update(more)
+    return c
+
+
+def text(value, size=BODY, color=INK, bold=False, align="MiddleCenter"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": color, "bold": bold,
+            "alignment": align, "raycastTarget": False}
+
+
+def label(name, value, pos, size, fsize=BODY, color=INK, bold=False, align="MiddleCenter", **kw):
+    return node(name, pos, size, comps=[text(value, fsize, color, bold, align)], **kw)
+
+
+def button(name, sprite, pos, size, children=None, extra=None, **kw):
+    comps = [image(sprite, raycast=True), {"type": "Button"}, {"type": "UITouchScale"}]
+    return node(name, pos, size, comps=comps + (extra or []), children=children, **kw)
+
+
+def text_button(name, sprite, pos, size, caption, fsize=BODY, extra=None, **kw):
+    return button(name, sprite, pos, size, extra=extra, children=[
+        label(name + "Label", caption, [0, 4], [size[0] - 30, size[1] - 20], fsize, WHITE, True)], **kw)
+
+
+def icon_button(name, sprite, pos, caption=None, size=110):
+    kids = []
+    if caption:
+        kids.append(label(name + "Caption", caption, [0, -size / 2 - 24], [200, 40], SMALL, WHITE, True))
+    return button(name, sprite, pos, [size, size], children=kids or None)
+
+
+def stars_row(name, count, pos, star, gap, lift=0):
+    """The picture for `count` stars: three stars, the first `count` filled."""
+    kids = []
+    for i, x in enumerate((-gap, 0, gap)):
+        sprite = "star_filled" if i < count else "star_empty"
+        kids.append(node("s%d" % (i + 1), [x, lift if i == 1 else 0], [star, star], comps=[image(sprite)]))
+    return node(name, pos, active=count == 3, children=kids)
+
+
+def star_list(pos, star, gap, lift=0, size=None):
+    return node("starList", pos, size or [3 * gap, star],
+                children=[stars_row("stars%d" % k, k, [0, 0], star, gap, lift) for k in range(4)])
+
+
+def panel(sprite, size, children, pos=(0, 0)):
+    return node("panel", list(pos), size, comps=[image(sprite, raycast=True)], children=children)
+
+
+def header(caption, y):
+    return node("header", [0, y], [420, 96], comps=[image("panel_header")],
+                children=[label("headerLabel", caption, [0, 2], [400, 80], HEADING, WHITE, True)])
+
+
+def window(name, order, children, extra_comps=None):
+    comps = [{"type": "Canvas", "sortingOrder": order}, {"type": "ScreenRect"}, {"type": name}]
+    comps[2].update(extra_comps or {})
+    overlay = node("dim", size=[720, 1800], comps=[image(color=DIM, raycast=True)])
+    return node(name, size=[720, 1280], comps=comps, children=[overlay] + children)
+
+
+# --- windows ------------------------------------------------------------------------
+
+def settle_view():
+    victory = node("victory", children=[
+        node("rays", [0, 300], [760, 760], comps=[image("light_rays", color="#FFFFFFAA"),
+                                                 {"type": "UIRotation", "rotationSpeed": 24}]),
+        node("banner", [0, 330], [600, 320], comps=[image("victory_banner", preserveAspect=True)]),
+        label("victoryTitle", "LEVEL CLEAR!", [0, 120], [560, 70], TITLE, CORAL, True),
+        star_list([0, 10], 110, 130, lift=24),
+        node("coinRow", [0, -120], [300, 70], children=[
+            node("coinIcon", [-70, 0], [64, 64], comps=[image("coin")]),
+            label("coinGain", "+0", [40, 0], [160, 64], HEADING, INK, True, "MiddleLeft")]),
+    ])
+    fail = node("fail", active=False, children=[
+        node("failTile", [0, 250], [180, 200], comps=[image("failure_tile", preserveAspect=True)]),
+        label("failTitle", "LEVEL FAILED", [0, 100], [560, 70], TITLE, CORAL, True),
+        label("failHint", "Revive: a hint and 30 more seconds", [0, 30], [540, 50], SMALL, INK),
+        button("resurrectionButton", "button_secondary", [0, -90], [380, 110], children=[
+            node("reviveCoin", [-130, 4], [52, 52], comps=[image("coin")]),
+            label("resurrectionLabel", "REVIVE  50", [26, 4], [280, 80], BODY, WHITE, True)]),
+    ])
+    return window("SettleGameView", 20, [
+        panel("panel", [620, 820], [
+            victory, fail,
+            icon_button("homeButton", "btn_home", [-215, -290]),
+            icon_button("restartButton", "btn_refresh", [-85, -290]),
+            text_button("continueButton", "button_primary", [140, -290], [250, 100], "NEXT", HEADING),
+        ], pos=(0, -60)),
+    ])
+
+
+def pause_view():
+    return window("PauseGameView", 20, [
+        panel("panel", [620, 760], [
+            header("PAUSED", 360),
+            text_button("continueButton", "button_primary", [0, 190], [380, 110], "CONTINUE", HEADING),
+            text_button("restartButton", "button_secondary", [0, 55], [380, 110], "RESTART", HEADING),
+            text_button("homeButton", "button_secondary", [0, -80], [380, 110], "HOME", HEADING),
+            label("switchesTitle", "Sound and music", [0, -175], [500, 44], SMALL, INK, True),
+            icon_button("soundButton", "btn_sound", [-90, -270]),
+            icon_button("musicButton", "btn_music", [90, -270]),
+        ]),
+    ])
+
+
+def reward_view():
+    def prop(name, sprite, x):
+        return node(name, [x, -60], [120, 150], children=[
+            node(name + "Icon", [0, 20], [96, 96], comps=[image(sprite)]),
+            label(name + "Count", "x1", [0, -56], [120, 44], BODY, INK, True)])
+    return window("FirstLoginRewardView", 20, [
+        node("rays", [0, 120], [760, 760], comps=[image("light_rays", color="#FFFFFF88"),
+                                                 {"type": "UIRotation", "rotationSpeed": 18}]),
+        panel("panel", [600, 640], [
+            header("WELCOME!", 300),
+            label("rewardText", "A gift to start you off", [0, 200], [540, 50], BODY, INK),
+            node("coinRow", [0, 100], [300, 90], children=[
+                node("coinIcon", [-70, 0], [84, 84], comps=[image("coin")]),
+                label("coinAmount", "500", [60, 0], [170, 80], TITLE, INK, True, "MiddleLeft")]),
+            prop("hintGift", "icon_hint", -160),
+            prop("backstepGift", "icon_backstep", 0),
+            prop("refreshGift", "icon_refresh", 160),
+            text_button("getButton", "button_primary", [0, -230], [320, 110], "GET", HEADING),
+        ]),
+    ])
+
+
+def shop_view():
+    def row(name, sprite, title, blurb, price, y):
+        return node(name + "Row", [0, y], [560, 150], comps=[image("level_cell")], children=[
+            node(name + "Icon", [-205, 0], [110, 110], comps=[image(sprite)]),
+            label(name + "Title", title, [-20, 28], [250, 50], BODY, INK, True, "MiddleLeft"),
+            label(name + "Blurb", blurb, [-20, -26], [250, 60], SMALL - 4, INK, False, "MiddleLeft"),
+            button(name + "GetButton", "button_primary", [190, 0], [170, 90], children=[
+                node(name + "PriceCoin", [-44, 4], [44, 44], comps=[image("coin")]),
+                label(name + "Price", str(price), [20, 4], [90, 60], BODY, WHITE, True, "MiddleLeft")]),
+        ])
+    return window("ShopView", 30, [
+        panel("panel", [620, 880], [
+            header("SHOP", 390),
+            node("balance", [0, 280], [300, 70], children=[
+                node("coinIcon", [-70, 0], [60, 60], comps=[image("coin")]),
+                label("coinCount", "0", [40, 0], [170, 60], HEADING, INK, True, "MiddleLeft")]),
+            row("hint", "btn_hint", "Hint", "Takes a matching tile for you", 50, 150),
+            row("backstep", "btn_backstep", "Undo", "Puts your last tile back", 100, -10),
+            row("refresh", "btn_refresh", "Shuffle", "Deals the board's pictures again", 150, -170),
+            text_button("closeButton", "button_secondary", [0, -330], [300, 100], "CLOSE", HEADING),
+        ]),
+    ])
+
+
+def setting_view():
+    def switch(name, sprite, caption, y):
+        return node(name + "Row", [0, y], [500, 120], children=[
+            label(name + "Label", caption, [-90, 0], [300, 60], HEADING, INK, True, "MiddleLeft"),
+            icon_button(name, sprite, [170, 0])])
+    links = node("legalLine", [0, -200], [540, 50], comps=[
+        {"type": "RichText", "text": "Read our <a href=terms>Terms</a> and <a href=privacy>Privacy</a> online",
+         "fontSize": SMALL, "color": INK, "alignment": "MiddleCenter"}])
+    return window("SettingView", 30, [
+        panel("panel", [620, 820], [
+            header("SETTINGS", 360),
+            switch("musicBtn", "btn_music", "Music", 220),
+            switch("soundBtn", "btn_sound", "Sound", 80),
+            text_button("privacyViewBtn", "button_secondary", [0, -50], [420, 100], "PRIVACY NOTICE", BODY,
+                        extra=[{"type": "OpenWindowButton", "windowName": "PrivacyView"}]),
+            text_button("termsBtn", "button_secondary", [-110, -125 - 0], [200, 70], "TERMS", SMALL),
+            text_button("privacyBtn", "button_secondary", [110, -125], [200, 70], "PRIVACY", SMALL),
+            links,
+            text_button("closeBtn", "button_primary", [0, -310], [300, 100], "CLOSE", HEADING),
+        ]),
+    ], extra_comps={"privacyUrl": "https://tilestack.example.org/privacy",
+                    "termsUrl": "https://tilestack.example.org/terms"})
+
+
+PRIVACY = (
+    "tilestack keeps your progress on this device only: your levels, stars, coins, props "
+    "and settings are stored in the game's own data folder, and the level file is "
+    "enciphered.\n\n"
+    "The game collects no personal data, shows no advertising, has no accounts and sends "
+    "nothing over the network. It has no in-app purchases: coins are earned by playing.\n\n"
+    "The Terms and Privacy buttons in the settings open our web pages in your browser; "
+    "what that site sees is up to your browser.\n\n"
+    "To delete everything, remove the game's data folder or uninstall the game.")
+
+
+def privacy_view():
+    return window("PrivacyView", 40, [
+        panel("panel", [640, 1060], [
+            header("PRIVACY", 480),
+            label("privacyText", PRIVACY, [0, 20], [560, 820], SMALL, INK, False, "UpperLeft"),
+            text_button("backBtn", "button_primary", [0, -445], [300, 100], "BACK", HEADING),
+        ]),
+    ])
+
+
+def guide_view():
+    return window("GuideView", 25, [])
+
+
+# --- cells ----------------------------------------------------------------------------
+
+def level_cell():
+    return node("LevelItemPrefab", size=[150, 150], comps=[{"type": "GridItem"}, {"type": "LevelItem"}], children=[
+        node("lockedBg", size=[150, 150], comps=[image("level_cell_locked", raycast=True)], children=[
+            node("lockIcon", [0, 0], [56, 56], comps=[image("icon_lock", color="#FFFFFFAA")])]),
+        node("bg", size=[150, 150], comps=[image("level_cell", raycast=True),
+                                             {"type": "ChangeUICornerRaduis", "cornerRadius": 0.2}]),
+        label("level", "", [0, 16], [140, 70], TITLE - 4, INK, True),
+        star_list([0, -40], 38, 40, lift=6),
+    ])
+
+
+def background_cell():
+    return node("BackgroundItemPrefab", size=[200, 260], comps=[{"type": "GridItem"}, {"type": "BackgroundItem"}], children=[
+        node("frame", size=[200, 260], comps=[image("level_cell", raycast=True)]),
+        node("bgThumb", [0, 0], [176, 236], comps=[image("bg_meadow_thumb"), {"type": "UICornerRadius", "cornerRadius": 0.15}]),
+        label("levelToUnlock", "LEVEL1", [0, -70], [180, 50], BODY, INK, True, children=[
+            node("lock", [0, 120], [72, 72], comps=[image("icon_lock")])]),
+    ])
+
+
+BACKGROUNDS = [("meadow", 1), ("ocean", 10), ("sunset", 30), ("night", 60), ("candy", 100), ("forest", 150)]
+
+
+def background_config():
+    return {"BgInfoList": [{"bgId": i + 1, "unlockLevel": lvl, "bgSpriteIcon": "bg_%s_thumb" % n,
+                            "bgSpriteImage": "bg_%s" % n} for i, (n, lvl) in enumerate(BACKGROUNDS)]}
+
+
+# --- the game scene -------------------------------------------------------------------
+
+def top_bar():
+    return node("topBar", [0, -100], [720, 200], anchor=[0, 1], children=[
+        node("coinPill", [-250, 40], [190, 64], comps=[image("loading_track")], children=[
+            node("coinIcon", [-70, 0], [60, 60], comps=[image("coin")]),
+            label("currencyCount", "0", [22, 0], [120, 56], BODY + 2, INK, True, "MiddleLeft")]),
+        label("completeLevel", "LEVEL 1", [20, 40], [260, 60], HEADING - 4, INK, True),
+        icon_button("pauseGameBtn", "btn_pause", [290, 40], size=100),
+        node("slider", [-40, -44], [460, 34], comps=[image("loading_track"), {"type": "Slider", "interactable": False, "value": 1}],
+             children=[node("Fill", size=[452, 26], comps=[image("loading_fill", fillAmount=1)])]),
+        star_list([250, -44], 44, 46, size=[150, 50]),
+    ])
+
+
+def prop_button(name, sprite, x):
+    return button(name, sprite, [x, 0], [104, 104], children=[
+        node(name.replace("Btn", "CountBadge"), [38, 38], [46, 46], comps=[image("badge")], children=[
+            label(name.replace("Btn", "Count"), "0", [0, 1], [46, 42], SMALL, WHITE, True)])])
+
+
+def game_hud():
+    return node("gameView", size=[720, 1280], comps=[{"type": "ScreenRect"}], children=[
+        top_bar(),
+        node("propBar", [0, 64], [720, 130], anchor=[0, -1], children=[
+            prop_button("hintBtn", "btn_hint", -200),
+            prop_button("backstepBtn", "btn_backstep", 0),
+            prop_button("refreshBtn", "btn_refresh", 200),
+            node("guideFinger", [0, 200], [96, 120], active=False, comps=[image("pointer")]),
+        ]),
+    ])
+
+
+def page_title(name, caption):
+    return node(name + "Bar", [0, -90], [720, 120], anchor=[0, 1], children=[
+        label(name, caption, [0, 0], [640, 80], TITLE, WHITE, True)])
+
+
+def grid(name, columns, cell, spacing, size, template, y):
+    return node(name, [0, y], size, comps=[image(color="#FFFBF255", raycast=True),
+                                          {"type": "UICornerRadius", "cornerRadius": 0.08},
+                                          {"type": "GridView", "columns": columns, "cellSize": cell, "spacing": spacing,
+                                           "padding": [12, 12, 16, 16],
+                                           "cellTemplates": {template: "Prefabs/Cells/" + template}}])
+
+
+def rest_view():
+    home = node("home", size=[720, 1280], comps=[{"type": "ScreenRect"}], children=[
+        node("logoTile", [0, 360], [150, 164], comps=[image("tile_body")], children=[
+            node("logoFace", size=[150, 164], comps=[image("tile_bg")]),
+            node("logoEmoji", [0, 8], [104, 104], comps=[image("apple")])]),
+        label("title", "tilestack", [0, 200], [640, 120], 88, WHITE, True),
+        label("subtitle", "match three, clear the board", [0, 125], [640, 50], BODY, WHITE),
+        text_button("startBtn", "button_primary", [0, -40], [340, 120], "START", HEADING + 4),
+        icon_button("shopBtn", "btn_shop", [-90, -210], "SHOP"),
+        icon_button("settingBtn", "btn_gear", [90, -210], "SETTINGS"),
+    ])
+    level = node("level", size=[720, 1280], active=False, comps=[{"type": "ScreenRect"}], children=[
+        page_title("levelTitle", "LEVELS"),
+        grid("levelGridView", 4, [150, 150], [12, 14], [660, 900], "LevelItemPrefab", 20),
+    ])
+    backgrounds = node("bgImage", size=[720, 1280], active=False, comps=[{"type": "ScreenRect"}], children=[
+        page_title("bgTitle", "BACKGROUNDS"),
+        grid("bgGridView", 3, [200, 260], [12, 16], [660, 900], "BackgroundItemPrefab", 20),
+    ])
+    tabs = node("tabBar", [0, 100], [720, 170], anchor=[0, -1], children=[
+        icon_button("homeBtn", "btn_home", [-200, 10], "HOME"),
+        icon_button("levelBtn", "btn_levels", [0, 10], "LEVELS"),
+        icon_button("bgIamgeBtn", "btn_picture", [200, 10], "SCENES"),
+    ])
+    return node("restView", size=[720, 1280], comps=[{"type": "ScreenRect"}], children=[home, level, backgrounds, tabs])
+
+
+def audio():
+    def source(name, clip, loop=False):
+        c = {"type": "AudioSource", "clip": clip}
+        if loop: c["loop"] = True
+        return node(name, comps=[c])
+    return node("AudioManager", comps=[{"type": "AudioManager"}], children=[
+        source("btnClick", "ButtonClick"), source("tileClick", "TileTap"),
+        source("mergeSound", "MergeChime"), source("bgMusic", "CalmLoop", True)])
+
+
+def game_scene():
+    return {"roots": [
+        node("Main Camera", comps=[{"type": "Camera", "orthographicSize": 6.4, "backgroundColor": "#3B2A20"}]),
+        node("BackgroundCanvas", comps=[{"type": "Canvas", "sortingOrder": -10}], children=[
+            node("gameBg", size=[720, 1600], comps=[image("bg_meadow")])]),
+        {"name": "Board", "template": "Prefabs/Board"},
+        node("guideFinger2", active=False, comps=[{"type": "SpriteRenderer", "sprite": "pointer", "order": 20000}]),
+        audio(),
+        node("UI", comps=[
+            {"type": "Canvas", "sortingOrder": 0},
+            {"type": "GameView", "totalMinutesToCompleteGame": [3, 3.5, 4, 4.5, 5, 5.5]},
+            {"type": "LevelCtrl", "mGridView": "levelGridView"},
+            {"type": "BackgroundCtrl", "mGridView": "bgGridView", "gameBg": "gameBg",
+             "config": "data/BackgroundImageConfig.json"},
+            {"type": "DesktopKeys"},
+        ], children=[game_hud(), rest_view()]),
+    ]}
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    write("assets/Scenes/Game.json", game_scene())
+    for make in (settle_view, pause_view, reward_view, shop_view, setting_view, privacy_view, guide_view):
+        w = make()
+        write("assets/Prefabs/Windows/%s.json" % w["name"], w)
+    write("assets/Prefabs/Cells/LevelItemPrefab.json", level_cell())
+    write("assets/Prefabs/Cells/BackgroundItemPrefab.json", background_cell())
+    write("assets/data/BackgroundImageConfig.json", background_config())
+
+
+if __name__ == "__main__":
+    main()
