@@ -34,6 +34,9 @@ struct LaunchViewTest : EngineFixture {
 
 TEST_F(LaunchViewTest, TheBarEndsAt098AndTheGameSceneLoadsAfterOneSecond) {
     platform::GameObject* screen = platform::GameObject::Create("LaunchView");
+    // The launch screen would go with the scene it loads; kept here so the bar can still be
+    // read once the load has happened.
+    engine.scenes().MarkDontDestroyOnLoad(screen);
     platform::GameObject* barObject = platform::GameObject::Create("loadingProgress", screen);
     auto* bar = barObject->AddComponent<platform::Slider>();
     auto* view = screen->AddComponent<LaunchView>();
