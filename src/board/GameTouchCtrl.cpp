@@ -1,12 +1,40 @@
 #include "board/GameTouchCtrl.h"
 
 #include "board/GameLogic.h"
+#include "input/TouchInputCtrl.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Physics2D.h"
 
 TS_REGISTER_COMPONENT(GameTouchCtrl);
+
+void GameTouchCtrl::Start() {
+    TouchInputCtrl* ctrl = TouchInputCtrl::instance();
+    if (ctrl == nullptr) {
+        platform::Log::Error("[Input] Requires InputController");
+        return;
+    }
+    ctrl->released.Add<&GameTouchCtrl::OnRelease>(this);
+    ctrl->dragged.Add<&GameTouchCtrl::OnDrag>(this);
+    ctrl->startedHold.Add<&GameTouchCtrl::OnHold>(this);
+}
+
+// Runs on destruction too, so the controller never keeps calling a picker that is gone.
+void GameTouchCtrl::OnDisable() {
+    TouchInputCtrl* ctrl = TouchInputCtrl::instance();
+    if (ctrl == nullptr) return;
+    ctrl->released.Remove<&GameTouchCtrl::OnRelease>(this);
+    ctrl->dragged.Remove<&GameTouchCtrl::OnDrag>(this);
+    ctrl->tapped.Remove<&GameTouchCtrl::OnTap>(this);
+    ctrl->startedHold.Remove<&GameTouchCtrl::OnHold>(this);
+}
+
+void GameTouchCtrl::OnTap(PointerActionInfo&) {}
+void GameTouchCtrl::OnRelease(PointerActionInfo&) {}
+void GameTouchCtrl::OnDrag(PointerActionInfo&) {}
+void GameTouchCtrl::OnHold(PointerActionInfo&) {}
 
 void GameTouchCtrl::Update() {
     GameLogic* logic = GameLogic::Instance();
