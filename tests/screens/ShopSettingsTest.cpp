@@ -1,0 +1,74 @@
+// The shop's purchases and coin text, the sound switches of the settings and pause
+// windows, and the addresses and privacy page reached from the settings.
+#include "persistence/AppConst.h"
+#include "platform/ui/UIImage.h"
+#include "screens/AudioManager.h"
+#include "screens/ScreenFlowFixture.h"
+#include "screens/SoundSwitch.h"
+
+namespace {
+float AlphaOf(platform::GameObject* go) { return go->GetComponent<platform::UIImage>()->color.a; }
+}  // namespace
+
+TEST_F(ScreenFlowFixture, TheShopSellsWhatTheBalanceCoversAndClosingRefreshesTheCounters) {
+    AppConst::TotalCurrencyCount = 120;
+    Click(view->shopBtn);
+    ASSERT_TRUE(WindowShown("ShopView"));
+    EXPECT_EQ(TextIn("ShopView", "coinCount"), "120");
+    // The price labels are authored; they must say what a purchase costs.
+    EXPECT_EQ(TextIn("ShopView", "hintPrice"), "50");
+    EXPECT_EQ(TextIn("ShopView", "backstepPrice"), "100");
+    EXPECT_EQ(TextIn("ShopView", "refreshPrice"), "150");
+    Click(InWindow("ShopView", "hintGetButton"));
+    EXPECT_EQ(AppConst::TotalCurrencyCount, 70);
+    EXPECT_EQ(AppConst::HintCount, 1);
+    EXPECT_EQ(TextIn("ShopView", "coinCount"), "70");
+    Click(InWindow("ShopView", "backstepGetButton"));
+    Click(InWindow("ShopView", "refreshGetButton"));
+    EXPECT_EQ(AppConst::TotalCurrencyCount, 70);
+    EXPECT_EQ(AppConst::BackstepCount, 0);
+    EXPECT_EQ(AppConst::RefreshCount, 0);
+    EXPECT_EQ(view->hintCount->text, "0");
+    Click(InWindow("ShopView", "closeButton"));
+    EXPECT_FALSE(WindowShown("ShopView"));
+    EXPECT_EQ(view->hintCount->text, "1");
+}
+
+TEST_F(ScreenFlowFixture, TheSameSwitchShowsTheSameInSettingsAndPauseAndMutesAtOnce) {
+    AppConst::SoundStatus = 1;
+    AppConst::MusicStatus = 1;
+    Click(view->settingBtn);
+    ASSERT_TRUE(WindowShown("SettingView"));
+    EXPECT_EQ(AlphaOf(InWindow("SettingView", "soundBtn")), 1.0f);
+    Click(InWindow("SettingView", "soundBtn"));
+    EXPECT_EQ(AppConst::SoundStatus, 0);
+    EXPECT_FLOAT_EQ(AlphaOf(InWindow("SettingView", "soundBtn")), SoundSwitch::kOffAlpha);
+    Click(InWindow("SettingView", "musicBtn"));
+    EXPECT_EQ(AppConst::MusicStatus, 0);
+    EXPECT_TRUE(AudioManager::Instance()->bgMusic->mute);
+    Click(InWindow("SettingView", "closeBtn"));
+
+    StartLevel();
+    Click(view->pauseGameBtn);
+    EXPECT_FLOAT_EQ(AlphaOf(InWindow("PauseGameView", "soundButton")), SoundSwitch::kOffAlpha);
+    EXPECT_FLOAT_EQ(AlphaOf(InWindow("PauseGameView", "musicButton")), SoundSwitch::kOffAlpha);
+    Click(InWindow("PauseGameView", "musicButton"));
+    EXPECT_EQ(AppConst::MusicStatus, 1);
+    EXPECT_FALSE(AudioManager::Instance()->bgMusic->mute);
+    EXPECT_EQ(AlphaOf(InWindow("PauseGameView", "musicButton")), 1.0f);
+}
+
+TEST_F(ScreenFlowFixture, SettingsOpenTheAuthoredAddressesAndThePrivacyPageWithItsBackButton) {
+    Click(view->settingBtn);
+    Click(InWindow("SettingView", "privacyBtn"));
+    Click(InWindow("SettingView", "termsBtn"));
+    ASSERT_EQ(backend.OpenedUrls().size(), 2u);
+    EXPECT_NE(backend.OpenedUrls()[0].find("privacy"), std::string::npos);
+    EXPECT_NE(backend.OpenedUrls()[1].find("terms"), std::string::npos);
+    Click(InWindow("SettingView", "privacyViewBtn"));
+    ASSERT_TRUE(WindowShown("PrivacyView"));
+    EXPECT_GT(TextIn("PrivacyView", "privacyText").size(), 200u);
+    Click(InWindow("PrivacyView", "backBtn"));
+    EXPECT_FALSE(WindowShown("PrivacyView"));
+    EXPECT_TRUE(WindowShown("SettingView"));
+}
