@@ -169,9 +169,9 @@ def shop_view():
             node(name + "Icon", [-205, 0], [110, 110], comps=[image(sprite)]),
             label(name + "Title", title, [-20, 28], [250, 50], BODY, INK, True, "MiddleLeft"),
             label(name + "Blurb", blurb, [-20, -26], [250, 60], SMALL - 4, INK, False, "MiddleLeft"),
-            button(name + "GetButton", "button_primary", [190, 0], [170, 90], children=[
-                node(name + "PriceCoin", [-44, 4], [44, 44], comps=[image("coin")]),
-                label(name + "Price", str(price), [20, 4], [90, 60], BODY, WHITE, True, "MiddleLeft")]),
+            button(name + "GetButton", "button_primary", [185, 0], [150, 84], children=[
+                node(name + "PriceCoin", [-40, 4], [44, 44], comps=[image("coin")]),
+                label(name + "Price", str(price), [18, 4], [80, 56], BODY, WHITE, True, "MiddleLeft")]),
         ])
     return window("ShopView", 30, [
         panel("panel", [620, 880], [
