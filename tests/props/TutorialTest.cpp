@@ -205,11 +205,13 @@ TEST_F(Tutorial, ButtonsWithoutALessonOnTheirLevelDoNothing) {
     platform::LogCapture quiet;  // replaying a level reports its record exists
     struct Case {
         int level;
-        void (GameView::*click)();
+        void (*click)(GameView&);
     };
-    for (const Case& c : {Case{1, &GameView::OnHintBtnClick}, Case{1, &GameView::OnBackstepBtnClick},
-                          Case{1, &GameView::OnRefreshBtnClick}, Case{3, &GameView::OnHintBtnClick},
-                          Case{2, &GameView::OnRefreshBtnClick}, Case{4, &GameView::OnBackstepBtnClick}}) {
+    const auto hint = [](GameView& v) { v.OnHintBtnClick(); };
+    const auto backstep = [](GameView& v) { v.OnBackstepBtnClick(); };
+    const auto refresh = [](GameView& v) { v.OnRefreshBtnClick(); };
+    for (const Case& c : {Case{1, hint}, Case{1, backstep}, Case{1, refresh}, Case{3, hint}, Case{2, refresh},
+                          Case{4, backstep}}) {
         SCOPED_TRACE(c.level);
         LessonsDoneBefore(c.level);
         NewLevel(c.level);
@@ -221,7 +223,7 @@ TEST_F(Tutorial, ButtonsWithoutALessonOnTheirLevelDoNothing) {
         const std::vector<TileInfo*> box = logic->waitingToMergeTileList;
         std::vector<Picture> faces;
         for (const TileInfo* t : board) faces.push_back(t->tileSprite);
-        (view->*c.click)();
+        c.click(*view);
         Frame();
         EXPECT_EQ(logic->tileList, board);
         EXPECT_EQ(logic->waitingToMergeTileList, box);

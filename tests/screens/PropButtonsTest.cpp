@@ -9,14 +9,16 @@ class PropButtons : public PropsFixture {
 protected:
     struct Button {
         const char* name;
-        void (GameView::*click)();
+        void (*click)(GameView&);
         int32_t* count;
         platform::Text* GameView::*text;
     };
     static std::vector<Button> Buttons() {
-        return {{"hint", &GameView::OnHintBtnClick, &AppConst::HintCount, &GameView::hintCount},
-                {"backstep", &GameView::OnBackstepBtnClick, &AppConst::BackstepCount, &GameView::backstepCount},
-                {"refresh", &GameView::OnRefreshBtnClick, &AppConst::RefreshCount, &GameView::refreshCount}};
+        return {{"hint", [](GameView& v) { v.OnHintBtnClick(); }, &AppConst::HintCount, &GameView::hintCount},
+                {"backstep", [](GameView& v) { v.OnBackstepBtnClick(); }, &AppConst::BackstepCount,
+                 &GameView::backstepCount},
+                {"refresh", [](GameView& v) { v.OnRefreshBtnClick(); }, &AppConst::RefreshCount,
+                 &GameView::refreshCount}};
     }
     // A board where every prop has something to do: a pick in the box, tiles to hint at and
     // faces to deal anew.
@@ -40,7 +42,7 @@ TEST_F(PropButtons, AUsedPropCostsOneAndTheTextShowsWhatIsLeft) {
         BoardForEveryProp();
         *b.count = 2;
         AppConst::TotalCurrencyCount = 500;
-        (view->*b.click)();
+        b.click(*view);
         EXPECT_EQ(*b.count, 1);
         EXPECT_EQ(TextOf(view->*b.text), "1");
         EXPECT_EQ(AppConst::TotalCurrencyCount, 500);
@@ -57,7 +59,7 @@ TEST_F(PropButtons, ACountOfZeroDoesNothing) {
     for (const Button& b : Buttons()) {
         SCOPED_TRACE(b.name);
         *b.count = 0;
-        (view->*b.click)();
+        b.click(*view);
         EXPECT_EQ(*b.count, 0);
         EXPECT_EQ(logic->tileList, board);
         EXPECT_EQ(logic->waitingToMergeTileList, box);
@@ -71,7 +73,7 @@ TEST_F(PropButtons, APropThatCouldNotActKeepsItsCount) {
     for (const Button& b : Buttons()) {
         SCOPED_TRACE(b.name);
         *b.count = 1;
-        (view->*b.click)();
+        b.click(*view);
         EXPECT_EQ(*b.count, 1);
     }
     // A box holding only a hinted tile, the picks merged away: nothing living to undo.
