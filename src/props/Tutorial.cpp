@@ -33,43 +33,65 @@ bool GameLogic::CalculateGuideTile() {
     return false;
 }
 
+namespace {
+// Level 1: the lesson starts once the board takes clicks (after the first-login reward).
+void StartFirstLesson(GameLogic& logic) {
+    if (logic.CalculateGuideTile()) {
+        AppConst::IsFirstGuide = 1;
+        if (logic.gameView)
+            logic.gameView->MoveFingerArround(logic.guideTiles[0]->curPos, PositionOf(logic.tileBoxFirstTilePos), 0);
+    } else if (!logic.tileList.empty()) {
+        // Searching again every frame would only find the same board; the lesson is given
+        // up and the level plays freely.
+        AppConst::IsFirstGuide = 1;
+        platform::Log::Info("guide: no face has three uncovered tiles; the first lesson is skipped");
+    }
+}
+
+// Levels 2 to 4: the prop pointer comes once the box holds two tiles.
+void StartPropLesson(GameLogic& logic) {
+    GameView* view = logic.gameView;
+    if (!view || logic.waitingToMergeTileList.size() != 2) return;
+    if (logic.playerLevel == 2 && AppConst::IsGuideHint == 0 && !logic.isGuideHint) {
+        logic.isGuideHint = true;
+        view->GuideHint();
+    } else if (logic.playerLevel == 3 && AppConst::IsGuideBackstep == 0 && !logic.isGuideBackstep) {
+        logic.isGuideBackstep = true;
+        view->GuideBackstep();
+    } else if (logic.playerLevel == 4 && AppConst::IsGuideRefresh == 0 && !logic.isGuideRefresh) {
+        logic.isGuideRefresh = true;
+        view->GuideRefresh();
+    }
+}
+
+void PointAtLessonTile(GameLogic& logic, size_t index) {
+    if (!logic.gameView || index >= logic.guideTiles.size()) return;
+    TileInfo* tile = logic.guideTiles[index].Get();
+    if (!tile) return;
+    const platform::Vector3 slot = PositionOf(logic.tileBoxFirstTilePos);
+    logic.gameView->MoveFingerArround(tile->curPos, slot, static_cast<int32_t>(index));
+}
+
+// Level 1 goes on as soon as the box count shows the last lesson tile was picked (the box
+// list changes at the pick, before the tile lands).
+void FollowFirstLesson(GameLogic& logic) {
+    const size_t inBox = logic.waitingToMergeTileList.size();
+    if (inBox == 1 && !logic.isGuideTile2 && !logic.guideTiles.empty()) {
+        logic.isGuideTile2 = true;
+        PointAtLessonTile(logic, 1);
+    } else if (inBox == 2 && !logic.isGuideTile3 && !logic.guideTiles.empty()) {
+        logic.isGuideTile3 = true;
+        PointAtLessonTile(logic, 2);
+    } else if (inBox == 0 && logic.isGuideTile3) {
+        if (logic.gameView) logic.gameView->SetFingerStatus(false);
+        for (TileInfo* t : logic.tileList) t->isCanClicked = true;
+    }
+}
+}  // namespace
+
 void GameLogic::GuideStep() {
     if (AppConst::IsGuide != 0) return;
-    const size_t inBox = waitingToMergeTileList.size();
-    if (playerLevel == 1 && AppConst::IsFirstGuide == 0 && isCanCliCk) {
-        if (CalculateGuideTile()) {
-            AppConst::IsFirstGuide = 1;
-            if (gameView) gameView->MoveFingerArround(guideTiles[0]->curPos, PositionOf(tileBoxFirstTilePos), 0);
-        } else if (!tileList.empty()) {
-            // Searching again every frame would only find the same board; the lesson is
-            // given up and the level plays freely.
-            AppConst::IsFirstGuide = 1;
-            platform::Log::Info("guide: no face has three uncovered tiles; the first lesson is skipped");
-        }
-    } else if (inBox == 2 && gameView) {
-        if (playerLevel == 2 && AppConst::IsGuideHint == 0 && !isGuideHint) {
-            isGuideHint = true;
-            gameView->GuideHint();
-        } else if (playerLevel == 3 && AppConst::IsGuideBackstep == 0 && !isGuideBackstep) {
-            isGuideBackstep = true;
-            gameView->GuideBackstep();
-        } else if (playerLevel == 4 && AppConst::IsGuideRefresh == 0 && !isGuideRefresh) {
-            isGuideRefresh = true;
-            gameView->GuideRefresh();
-        }
-    }
-    // Level-1 follow-up: the next lesson tile as soon as the box count shows the last one
-    // was picked (the box list changes at the pick, before the tile lands).
-    if (inBox == 1 && !isGuideTile2 && !guideTiles.empty()) {
-        isGuideTile2 = true;
-        if (gameView && guideTiles.size() > 1 && guideTiles[1])
-            gameView->MoveFingerArround(guideTiles[1]->curPos, PositionOf(tileBoxFirstTilePos), 1);
-    } else if (inBox == 2 && !isGuideTile3 && !guideTiles.empty()) {
-        isGuideTile3 = true;
-        if (gameView && guideTiles.size() > 2 && guideTiles[2])
-            gameView->MoveFingerArround(guideTiles[2]->curPos, PositionOf(tileBoxFirstTilePos), 2);
-    } else if (waitingToMergeTileList.empty() && isGuideTile3) {
-        if (gameView) gameView->SetFingerStatus(false);
-        for (TileInfo* t : tileList) t->isCanClicked = true;
-    }
+    if (playerLevel == 1 && AppConst::IsFirstGuide == 0 && isCanCliCk) StartFirstLesson(*this);
+    else StartPropLesson(*this);
+    FollowFirstLesson(*this);
 }
