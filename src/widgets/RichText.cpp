@@ -155,6 +155,7 @@ std::string RichText::AddressFor(const std::string& linkName) {
 std::string RichText::AuthoredSettingsAddress(const std::string& field) {
     if (!platform::Engine::HasCurrent()) return {};
     platform::TemplateStore& templates = platform::Engine::Current().templates();
+    if (templates.root().empty()) return {};  // no authored data at all
     std::error_code ec;
     const std::filesystem::path file = templates.root() / (std::string(kSettingsWindow) + ".json");
     if (!std::filesystem::exists(file, ec)) return {};  // no settings window in this build
