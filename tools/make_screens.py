@@ -103,9 +103,10 @@ def settle_view():
         node("rays", [0, 300], [760, 760], comps=[image("light_rays", color="#FFFFFFAA"),
                                                  {"type": "UIRotation", "rotationSpeed": 24}]),
         node("banner", [0, 330], [600, 320], comps=[image("victory_banner", preserveAspect=True)]),
-        label("victoryTitle", "LEVEL CLEAR!", [0, 120], [560, 70], TITLE, CORAL, True),
-        star_list([0, 10], 110, 130, lift=24),
-        node("coinRow", [0, -120], [300, 70], children=[
+        label("victoryTitle", "LEVEL CLEAR!", [0, 282], [420, 64], HEADING, WHITE, True),
+        star_list([0, 90], 110, 130, lift=24),
+        label("rewardLine", "Coins for your stars", [0, -30], [540, 44], SMALL, INK),
+        node("coinRow", [0, -100], [300, 70], children=[
             node("coinIcon", [-70, 0], [64, 64], comps=[image("coin")]),
             label("coinGain", "+0", [40, 0], [160, 64], HEADING, INK, True, "MiddleLeft")]),
     ])
@@ -351,9 +352,11 @@ def audio():
 
 def game_scene():
     return {"roots": [
-        node("Main Camera", comps=[{"type": "Camera", "orthographicSize": 6.4, "backgroundColor": "#3B2A20"}]),
+        node("Main Camera", comps=[{"type": "Camera", "orthographicSize": 6.4, "backgroundColor": "#3B2A20"},
+                                   {"type": "CameraCtrl", "designWidth": 720, "designHeight": 1280}]),
         node("BackgroundCanvas", comps=[{"type": "Canvas", "sortingOrder": -10}], children=[
             node("gameBg", size=[720, 1600], comps=[image("bg_meadow")])]),
+        node("TouchInputCtrl", comps=[{"type": "TouchInputCtrl"}]),
         {"name": "Board", "template": "Prefabs/Board"},
         node("guideFinger2", active=False, comps=[{"type": "SpriteRenderer", "sprite": "pointer", "order": 20000}]),
         audio(),

@@ -1,0 +1,95 @@
+#!/bin/sh
+# Screenshots of every screen and window into docs/screenshots/, on a 9:16 and a 9:19.5
+# screen, from a scripted run of the real window under the dummy video driver.
+# Usage: tools/screenshots.sh [path/to/tilestack]
+set -e
+BIN=${1:-build/tilestack}
+OUT=docs/screenshots
+mkdir -p "$OUT"
+for size in 720x1280 720x1560; do
+  H=${size#720x}
+  tag=$([ "$H" = 1280 ] && echo 9x16 || echo 9x19.5)
+  dir=$(mktemp -d)
+  printf '{"ints":{"AppConst.PlayerCompleteLevel":10,"AppConst.IsGuide":1,"AppConst.TotalCurrencyCount":1500}}' > "$dir/settings.json"
+  # Script points are design pixels of the 1280-high box centred on the screen: a control
+  # placed from the centre keeps its y, one anchored to the bottom or top edge moves out.
+  c() { echo $1; }
+  b() { echo $(( $1 + (H - 1280) / 2 )); }
+  t() { echo $(( $1 - (H - 1280) / 2 )); }
+  cat > "$dir/s.txt" <<EOS
+at 0.3 screenshot $OUT/launch-$tag.png
+at 1.6 screenshot $OUT/home-$tag.png
+at 1.8 click 360 $(c 680)
+at 2.4 screenshot $OUT/reward-$tag.png
+at 2.6 click 360 $(c 870)
+at 3.2 screenshot $OUT/game-$tag.png
+at 3.4 click 650 $(t 60)
+at 3.8 screenshot $OUT/pause-$tag.png
+at 4.0 click 360 $(c 720)
+at 4.4 click 360 $(b 1170)
+at 4.8 screenshot $OUT/levels-$tag.png
+at 5.0 click 560 $(b 1170)
+at 5.4 screenshot $OUT/backgrounds-$tag.png
+at 5.6 click 160 $(b 1170)
+at 5.8 click 270 $(c 850)
+at 6.2 screenshot $OUT/shop-$tag.png
+at 6.4 click 360 $(c 970)
+at 6.8 click 450 $(c 850)
+at 7.2 screenshot $OUT/settings-$tag.png
+at 7.4 click 360 $(c 690)
+at 7.8 screenshot $OUT/privacy-$tag.png
+at 8.0 key Escape
+at 8.2 key Escape
+at 8.4 click 270 $(c 850)
+at 8.8 click 545 $(c 490)
+at 9.0 click 545 $(c 490)
+at 9.2 click 545 $(c 490)
+at 9.4 click 545 $(c 490)
+at 9.6 click 545 $(c 490)
+at 9.8 click 545 $(c 490)
+at 10.0 click 545 $(c 490)
+at 10.2 click 545 $(c 490)
+at 10.4 click 545 $(c 490)
+at 10.6 click 545 $(c 490)
+at 10.8 click 545 $(c 490)
+at 11.0 click 545 $(c 490)
+at 11.2 click 545 $(c 490)
+at 11.4 click 545 $(c 490)
+at 11.6 click 545 $(c 490)
+at 11.8 click 545 $(c 490)
+at 12.0 click 545 $(c 490)
+at 12.2 click 545 $(c 490)
+at 12.4 click 545 $(c 490)
+at 12.6 click 545 $(c 490)
+at 12.8 click 545 $(c 490)
+at 13.0 click 545 $(c 490)
+at 13.2 click 360 $(c 970)
+at 13.6 click 360 $(c 680)
+at 14.4 key H
+at 15.4 key H
+at 16.4 key H
+at 17.4 key H
+at 18.4 key H
+at 19.4 key H
+at 20.4 key H
+at 21.4 key H
+at 22.4 key H
+at 23.4 key H
+at 24.4 key H
+at 25.4 key H
+at 26.4 key H
+at 27.4 key H
+at 28.4 key H
+at 29.4 key H
+at 30.4 key H
+at 31.4 key H
+at 32.4 key H
+at 33.4 key H
+at 34.4 key H
+at 35.4 key H
+at 36.9 screenshot $OUT/result-won-$tag.png
+at 37.2 quit
+EOS
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN" --seed 3 --window "$size" --data-dir "$dir" --script "$dir/s.txt" >/dev/null 2>&1
+  rm -rf "$dir"
+done
