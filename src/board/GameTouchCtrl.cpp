@@ -4,6 +4,8 @@
 #include "input/TouchInputCtrl.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
@@ -39,6 +41,8 @@ void GameTouchCtrl::OnHold(PointerActionInfo&) {}
 void GameTouchCtrl::Update() {
     GameLogic* logic = GameLogic::Instance();
     if (!logic->isCanCliCk || !platform::Input::GetMouseButtonDown(0)) return;
+    // A press that a button or window took is not also a tap on the board beneath it.
+    if (platform::Engine::Current().events().PressedOnUIThisFrame(-1)) return;
     platform::Camera* camera = platform::Camera::main();
     if (!camera) return;
     const platform::Vector3 world = camera->ScreenToWorldPoint(platform::Input::mousePosition());

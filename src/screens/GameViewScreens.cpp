@@ -26,7 +26,7 @@ void ClickSound() { AudioManager::Instance()->PlayBtnClickAudio(); }
 }  // namespace
 
 void GameView::Start() {
-    if (guideFinger) fingerPos = guideFinger->transform().position();
+    if (guideFinger) fingerPos = guideFinger->transform().localPosition;
     // The pickers sit on pages that start hidden, so they are looked up inactive included.
     platform::SceneManager& scenes = platform::SceneManager::Current();
     if (!levelCtrl) levelCtrl = scenes.FindObjectOfTypeIncludingInactive<LevelCtrl>();

@@ -8,6 +8,7 @@
 #include "platform/HookGuard.h"
 #include "platform/Input.h"
 #include "platform/RenderSystem.h"
+#include "platform/Time.h"
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -124,6 +125,11 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
     return it != pointers_.end() && Raycast(it->second.screen) != nullptr;
 }
 
+bool EventSystem::PressedOnUIThisFrame(int pointerId) const {
+    auto it = pressOnUiFrame_.find(pointerId);
+    return it != pressOnUiFrame_.end() && it->second == Time::frameCount();
+}
+
 void EventSystem::ForgetLiftedFingers() {
     std::erase_if(pointers_, [](const auto& entry) { return entry.second.liftedEarlier; });
 }
@@ -148,6 +154,7 @@ void EventSystem::OnDown(int id, Vector2 screen) {
     p.down = true;
     GameObject* hit = Raycast(screen);
     p.hitAtPress = hit;
+    if (hit) pressOnUiFrame_[id] = Time::frameCount();
     p.clickTarget = FindUpwards<IPointerClickHandler>(hit);
     p.dragTarget = FindUpwards<IDragHandler>(hit);
     GameObject* pressed = FindUpwards<IPointerDownHandler>(hit);

@@ -27,6 +27,10 @@ public:
     void Process(const Input& input);
     // Whether the last known position of that pointer (-1 the mouse) is over a raycast target.
     bool IsPointerOverUI(int pointerId) const;
+    // Whether a press of that pointer in this frame landed on a raycast target. Asked by the
+    // world's own pickers, so one tap never both presses a button and takes what lies
+    // under it (a handler may have hidden the button by the time they look).
+    bool PressedOnUIThisFrame(int pointerId) const;
 
     // The top-most raycast target at a screen point, or null.
     static GameObject* Raycast(Vector2 screenPoint);
@@ -56,6 +60,7 @@ private:
     void ForgetLiftedFingers();
 
     std::map<int, Pointer> pointers_;
+    std::map<int, long> pressOnUiFrame_;  // the frame of each pointer's last press that hit UI
 };
 
 }  // namespace platform
