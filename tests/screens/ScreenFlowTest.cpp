@@ -2,6 +2,7 @@
 // level for the home page and coming back to it, and the desktop keys.
 #include <vector>
 
+#include "platform/Camera.h"
 #include "screens/ScreenFlowFixture.h"
 
 namespace {
@@ -166,4 +167,32 @@ TEST_F(ScreenFlowFixture, PropKeysPressThePropButtonsOnlyWhileALevelIsPlayed) {
     Click(view->pauseGameBtn);
     Key("H");  // under the pause window the keys belong to the window
     EXPECT_EQ(AppConst::HintCount, 1);
+}
+
+TEST_F(ScreenFlowFixture, AQuickClickOnTheStartButtonDoesNotAlsoTakeTheTileUnderIt) {
+    AppConst::IsFirstLoginGame = 0;  // no reward window over the board
+    // A one-row board whose middle tile lies under the start button (design y -40).
+    FirstFloorTilePos row;
+    row.firstFloorTileList = {{11, 5}, {11, 9}, {11, 13}};
+    logic->firstFloorTilePos.allFirstFloorTilePosList = {row};
+    // Press and release in one frame, as a scripted click or a fast tap at a low frame rate;
+    // the start button lies over the middle of the board.
+    platform::RawEvent e;
+    e.position = platform::Canvas::ToScreen(view->startBtn->transform().position(), backend.ScreenSize());
+    e.button = 1;
+    e.kind = platform::RawEvent::Kind::MouseDown;
+    backend.Push(e);
+    e.kind = platform::RawEvent::Kind::MouseUp;
+    backend.Push(e);
+    Frame();
+    ASSERT_FALSE(logic->tileList.empty());  // the level started
+    bool tileUnderButton = false;
+    const platform::Vector3 world = platform::Camera::main()->ScreenToWorldPoint(e.position);
+    for (TileInfo* t : logic->tileList) {
+        const platform::Vector3 p = t->transform().position();
+        tileUnderButton |= !t->isUperFloorPlacedTile && std::abs(p.x - world.x) < 0.44f && std::abs(p.y - world.y) < 0.48f;
+    }
+    ASSERT_TRUE(tileUnderButton) << "the dealt board should have an uncovered tile under the button";
+    EXPECT_TRUE(logic->waitingToMergeTileList.empty());
+    EXPECT_TRUE(logic->curLevelTotalMove.empty());
 }
