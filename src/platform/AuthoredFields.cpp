@@ -1,5 +1,7 @@
 #include "platform/AuthoredFields.h"
 
+#include <limits>
+
 #include <simdjson.h>
 
 #include "platform/Log.h"
@@ -55,7 +57,9 @@ int AuthoredFields::GetInt(std::string_view key, int def) const {
     simdjson::dom::element e;
     if (!Lookup(impl_, key, e)) return def;
     double d;
-    if (!Number(e, d) || d != static_cast<double>(static_cast<int>(d))) {
+    // Range first: converting a double beyond int is undefined, not merely wrong.
+    constexpr double kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    if (!Number(e, d) || !(d >= kMin && d <= kMax) || d != static_cast<double>(static_cast<int>(d))) {
         ReportError(key, "expected an integer");
         return def;
     }

@@ -178,10 +178,12 @@ void FillPolygon(Image& image, const std::vector<Vector2>& polygon, const Paint&
         minX = std::min(minX, p.x); maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y); maxY = std::max(maxY, p.y);
     }
-    int left = std::max(0, static_cast<int>(std::floor(minX)));
-    int right = std::min(image.width, static_cast<int>(std::ceil(maxX)) + 1);
-    int top = std::max(0, static_cast<int>(std::floor(minY)));
-    int bottom = std::min(image.height, static_cast<int>(std::ceil(maxY)) + 1);
+    // Clamped while still floats: a point far off the image would not fit an int.
+    const auto clampTo = [](float v, int size) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(size))); };
+    int left = clampTo(std::floor(minX), image.width);
+    int right = clampTo(std::ceil(maxX) + 1, image.width);
+    int top = clampTo(std::floor(minY), image.height);
+    int bottom = clampTo(std::ceil(maxY) + 1, image.height);
     if (left >= right) return;
     std::vector<float> row(static_cast<size_t>(right - left));
     std::vector<float> crossings;

@@ -1,5 +1,7 @@
 #include "platform/PictureRecipeReader.h"
 
+#include <cmath>
+
 #include <array>
 #include <string_view>
 
@@ -42,6 +44,8 @@ std::string ReadColor(element value, Color& out) {
     return {};
 }
 
+constexpr double kMaxPointOffset = 8192;
+
 std::string ReadPath(element value, std::vector<Vector2>& out) {
     simdjson::dom::array list;
     if (value.get_array().get(list)) return "expected a list of [x, y] points";
@@ -51,6 +55,9 @@ std::string ReadPath(element value, std::vector<Vector2>& out) {
         if (point.get_array().get(pair) || pair.size() != 2 || pair.at(0).get_double().get(x) ||
             pair.at(1).get_double().get(y))
             return "expected a list of [x, y] points";
+        // Pictures are at most 2048 pixels wide; a point far off the canvas is a typo.
+        if (std::abs(x) > kMaxPointOffset || std::abs(y) > kMaxPointOffset)
+            return "a point lies more than " + std::to_string(static_cast<int>(kMaxPointOffset)) + " pixels off the picture";
         out.push_back({static_cast<float>(x), static_cast<float>(y)});
     }
     return {};

@@ -1,0 +1,48 @@
+// Authored layouts as the game uses them: the input read as the layouts asset, then a new
+// level dealt from it on the board scene of a headless engine. Cells off the tile mesh,
+// empty floors and odd counts must give a logged error and a safe board, never a crash.
+#include <exception>
+
+#include "FuzzSupport.h"
+#include "board/GameLogic.h"
+#include "persistence/AppConst.h"
+#include "platform/Engine.h"
+#include "platform/Json.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace {
+struct World {
+    platform::HeadlessBackend backend;
+    platform::Engine engine{backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, {}, true}};
+};
+World* world = nullptr;
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    platform::LogCapture quiet;
+    world = new World;  // lives as long as the process
+    world->engine.scenes().LoadSceneNow("LevelPrinter");
+    world->engine.Step(0);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    platform::LogCapture quiet;
+    FirstFloorTilePosConfig layouts;
+    try {
+        platform::FromJson(fuzz::Text(data, size), layouts);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    GameLogic* logic = GameLogic::Instance();
+    logic->firstFloorTilePos = std::move(layouts);
+    platform::Random::Seed(static_cast<uint32_t>(size));
+    AppConst::ResetToDefaults();
+    AppConst::PlayerCompleteLevel = 1 + static_cast<int>(size % 300);
+    logic->CreateNewGame();
+    world->engine.Step(1.0f / 60);
+    world->engine.scenes().FlushGraveyard();
+    return 0;
+}

@@ -1,0 +1,36 @@
+// Window and scene layouts: a template parsed from the input and, when it parses, built
+// into the scene of a headless engine (every registered component reads its authored
+// fields) and destroyed again, as a window is opened and closed.
+#include <memory>
+
+#include "FuzzSupport.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/TemplateStore.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace {
+struct World {
+    platform::HeadlessBackend backend;
+    platform::Engine engine{backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, {}, true}};
+};
+World* world = nullptr;
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    platform::LogCapture quiet;
+    world = new World;  // lives as long as the process; the fuzzer never returns from main
+    world->engine.Step(0);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    platform::LogCapture quiet;
+    platform::TemplateStore& templates = world->engine.templates();
+    const platform::TemplateNode* node = templates.LoadFromText("Prefabs/Fuzzed", fuzz::Text(data, size));
+    if (!node) return 0;
+    if (platform::GameObject* root = templates.Instantiate(*node)) platform::GameObject::Destroy(root);
+    world->engine.scenes().FlushGraveyard();
+    return 0;
+}
