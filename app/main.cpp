@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "autoplay/AutoPlayer.h"
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "platform/DataFolder.h"
@@ -33,10 +35,12 @@ constexpr const char* kUsage =
     "  --version          print the version and exit\n"
     "  --data-dir DIR     the folder for settings, save file and log (default: the per-user data folder)\n"
     "  --seed N           seed the shared random generator (default: from the clock)\n"
-    "  --headless         run without a window (needs --script)\n"
+    "  --headless         run without a window (needs --script, --autoplay or --print-level)\n"
     "  --script FILE      play the timed steps of FILE (click, key, touch, screenshot, quit)\n"
     "  --window WxH       the window's size in pixels (default: fitted to the display)\n"
     "  --scene NAME       start in scene NAME instead of the launch screen (BoardPreview: the board alone)\n"
+    "  --autoplay N       play N levels from the stored progress by looking and clicking, like a player;\n"
+    "                     headless as fast as the frames go, in a window at a pace a person can watch\n"
     "  --print-level N    with --headless: generate level N as a new game would and print its record as JSON\n";
 
 struct Options {
@@ -46,6 +50,7 @@ struct Options {
     std::filesystem::path script;
     std::string scene = "Launch";
     int printLevel = 0;
+    int autoplay = 0;
     int windowWidth = 0;
     int windowHeight = 0;
 };
@@ -108,6 +113,12 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
                 return Fail("--window needs a size like 720x1280");
             o.windowWidth = w;
             o.windowHeight = h;
+        } else if (a == "--autoplay") {
+            const char* v = value("--autoplay");
+            char* end = nullptr;
+            const long n = v ? std::strtol(v, &end, 10) : 0;
+            if (!v || *end != '\0' || n < 1 || n > 1000000) return Fail("--autoplay needs a number of levels from 1");
+            o.autoplay = static_cast<int>(n);
         } else if (a == "--print-level") {
             const char* v = value("--print-level");
             char* end = nullptr;
@@ -119,7 +130,9 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         }
     }
     if (o.printLevel && !o.headless) return Fail("--print-level needs --headless");
-    if (o.headless && o.script.empty() && !o.printLevel) return Fail("--headless needs --script or --print-level");
+    if (o.autoplay && !o.script.empty()) return Fail("--autoplay and --script both want the mouse; choose one");
+    if (o.headless && o.script.empty() && !o.printLevel && !o.autoplay)
+        return Fail("--headless needs --script, --autoplay or --print-level");
     return std::nullopt;
 }
 
@@ -157,6 +170,17 @@ int PrintLevel(const Options& o, const char* argv0) {
     return 0;
 }
 
+// Level generation logs thousands of lines a level; the log of the last runs is kept and an
+// older one is moved aside once it grows large, so the data folder does not fill up.
+void OpenLog(const std::filesystem::path& file) {
+    constexpr std::uintmax_t kKeepBytes = 8u * 1024 * 1024;
+    std::error_code ec;
+    if (std::filesystem::file_size(file, ec) > kKeepBytes && !ec) {
+        std::filesystem::rename(file, std::filesystem::path(file).concat(".old"), ec);
+    }
+    platform::Log::OpenFile(file);
+}
+
 int Run(const Options& o, const char* argv0) {
     if (o.printLevel) return PrintLevel(o, argv0);
     platform::Script script;
@@ -181,7 +205,7 @@ int Run(const Options& o, const char* argv0) {
     }
     const std::filesystem::path data = o.dataDir.empty() ? platform::DefaultDataFolder() : o.dataDir;
     platform::Files::CreateDirectories(data);
-    platform::Log::OpenFile(data / "tilestack.log");
+    OpenLog(data / "tilestack.log");
     if (o.seed) platform::Random::Seed(*o.seed);
     else platform::Random::SeedFromClock();
     platform::Settings::Shared().Open(data / "settings.json");
@@ -189,21 +213,24 @@ int Run(const Options& o, const char* argv0) {
     platform::Engine engine(*backend, platform::EngineOptions{FindAssets(argv0), data});
     engine.scenes().LoadSceneNow(o.scene);
 
-    // With a script, game time steps by a fixed frame so runs repeat exactly; a window
-    // still paces the frames to real time so a person can watch.
-    const bool fixedStep = !o.script.empty();
+    // With a script or the autoplay player, game time steps by a fixed frame so runs repeat
+    // exactly; a window still paces the frames to real time so a person can watch.
+    std::optional<AutoPlayer> player;
+    if (o.autoplay) player.emplace(AutoPlayer::Options{o.autoplay, o.seed.value_or(1), stdout});
+    const bool fixedStep = !o.script.empty() || player.has_value();
     const bool paced = !o.headless && !(std::getenv("SDL_VIDEODRIVER") && std::string(std::getenv("SDL_VIDEODRIVER")) == "dummy");
     constexpr float kFrame = 1.0f / 60.0f;
     auto last = std::chrono::steady_clock::now();
     while (!engine.quitRequested()) {
         std::vector<std::string> shots = script.RunDue(engine);
+        if (player) player->BeforeFrame(engine);
         float dt = kFrame;
         const auto now = std::chrono::steady_clock::now();
         if (!fixedStep) dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
         last = now;
         engine.Step(dt);
         for (const std::string& shot : shots) SaveScreenshot(engine, shot);
-        if (o.headless && script.finished() && !engine.quitRequested()) engine.RequestQuit();
+        if (player ? player->finished() : o.headless && script.finished()) engine.RequestQuit();
         if (paced && fixedStep) std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
     }
     engine.NotifyClosing();
