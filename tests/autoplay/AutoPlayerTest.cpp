@@ -32,7 +32,7 @@ protected:
     void TearDown() override {
         engine.reset();
         AppConst::Clear();
-        platform::Settings::Shared().Clear();
+        platform::Settings::Shared().Open({});  // later tests see no file, as before
     }
     void StartGame() {
         engine = std::make_unique<platform::Engine>(backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, data.Path()});
