@@ -244,7 +244,7 @@ def level_cell():
         node("lockedBg", size=[150, 150], comps=[image("level_cell_locked", raycast=True)], children=[
             node("lockIcon", [0, 0], [56, 56], comps=[image("icon_lock", color="#FFFFFFAA")])]),
         node("bg", size=[150, 150], comps=[image("level_cell", raycast=True),
-                                             {"type": "ChangeUICornerRaduis", "cornerRadius": 0.2}]),
+                                             {"type": "ChangeUICornerRaduis", "cornerRadius": 24, "crop": 0}]),
         label("level", "", [0, 16], [140, 70], TITLE - 4, INK, True),
         star_list([0, -40], 38, 40, lift=6),
     ])

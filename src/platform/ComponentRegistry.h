@@ -25,7 +25,7 @@ public:
 // Inside a component class: its template name.
 #define TS_COMPONENT(Type)                                    \
 public:                                                       \
-    static constexpr const char* kTypeName = #Type;           \
+    [[maybe_unused]] static constexpr const char* kTypeName = #Type; \
     const char* TypeName() const override { return #Type; }   \
                                                               \
 private:
