@@ -4,6 +4,8 @@
 // look at.
 #include <gtest/gtest.h>
 
+#include "platform/ui/SdlDrawHelpers.h"
+
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -23,40 +25,15 @@
 #include "widgets/UITouchScale.h"
 
 using namespace platform;
+using sdl_draw::Box;
+using sdl_draw::CountIn;
+using sdl_draw::DummyWindow;
 
 namespace {
-
-SdlOptions DummyWindow() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SdlOptions o;
-    o.softwareRenderer = true;
-    o.windowWidth = 360;
-    o.windowHeight = 640;
-    return o;
-}
-
-GameObject* Box(const char* name, GameObject* parent, Vector2 at, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().localPosition = {at.x, at.y, 0};
-    go->transform().size = size;
-    return go;
-}
 
 const uint8_t* PixelAt(const Image& frame, Vector2 designPoint) {
     const Vector2 p = Canvas::ToScreen({designPoint.x, designPoint.y, 0}, {frame.width, frame.height});
     return frame.At(static_cast<int>(p.x), static_cast<int>(p.y));
-}
-
-int CountIn(const Image& frame, Vector2 centre, Vector2 size, const std::function<bool(const uint8_t*)>& pass) {
-    const Vector2Int screen{frame.width, frame.height};
-    const Vector2 a = Canvas::ToScreen({centre.x - size.x / 2, centre.y + size.y / 2, 0}, screen);
-    const Vector2 b = Canvas::ToScreen({centre.x + size.x / 2, centre.y - size.y / 2, 0}, screen);
-    int n = 0;
-    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
-        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
-            if (x >= 0 && y >= 0 && x < frame.width && y < frame.height && pass(frame.At(x, y))) ++n;
-    return n;
 }
 
 bool PanelColour(const uint8_t* p) { return p[0] > 220 && p[1] > 200 && p[2] > 160 && p[2] < 220; }

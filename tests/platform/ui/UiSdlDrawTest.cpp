@@ -3,6 +3,8 @@
 // is saved as /tmp/tilestack-ui-draw.png for a person to look at.
 #include <gtest/gtest.h>
 
+#include "platform/ui/SdlDrawHelpers.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -20,25 +22,11 @@
 #include "platform/ui/UIImage.h"
 
 using namespace platform;
+using sdl_draw::Box;
+using sdl_draw::CountIn;
+using sdl_draw::DummyWindow;
 
 namespace {
-
-SdlOptions DummyWindow() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SdlOptions o;
-    o.softwareRenderer = true;
-    o.windowWidth = 360;
-    o.windowHeight = 640;
-    return o;
-}
-
-GameObject* Box(const char* name, GameObject* parent, Vector2 at, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().localPosition = {at.x, at.y, 0};
-    go->transform().size = size;
-    return go;
-}
 
 Text* Label(GameObject* parent, const std::string& value, int size, Vector2 at, Vector2 rect) {
     Text* t = Box("label", parent, at, rect)->AddComponent<Text>();
@@ -56,18 +44,6 @@ Image Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
             p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
         }
     return image;
-}
-
-// Pixels of the frame inside a design-pixel rectangle (centre, size) that pass the test.
-int Count(const Image& frame, Vector2 centre, Vector2 size, const std::function<bool(const uint8_t*)>& pass) {
-    const Vector2Int screen{frame.width, frame.height};
-    const Vector2 a = Canvas::ToScreen({centre.x - size.x / 2, centre.y + size.y / 2, 0}, screen);
-    const Vector2 b = Canvas::ToScreen({centre.x + size.x / 2, centre.y - size.y / 2, 0}, screen);
-    int n = 0;
-    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
-        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
-            if (x >= 0 && y >= 0 && x < frame.width && y < frame.height && pass(frame.At(x, y))) ++n;
-    return n;
 }
 
 bool Reddish(const uint8_t* p) { return p[0] > 180 && p[1] < 120 && p[2] < 120; }
@@ -108,17 +84,17 @@ TEST(UiSdlDraw, PanelTextAndButtonReachTheScreen) {
 
     // Design points of the panel, as drawn (the panel's centre is at y 100).
     const Vector2 title{0, 350}, button{0, 100}, list_{0, -100};
-    EXPECT_GT(Count(frame, title, {560, 90}, Reddish), 40) << "the tagged number is red";
-    EXPECT_GT(Count(frame, title, {560, 90}, Whitish), 80) << "the rest of the title is white";
-    EXPECT_GT(Count(frame, button, {300, 110}, Greenish), 5000) << "the button picture";
-    EXPECT_GT(Count(frame, button, {300, 110}, Whitish), 40) << "its label";
-    EXPECT_GT(Count(frame, list_, {200, 60}, Reddish), 2000) << "the row inside the viewport";
-    EXPECT_EQ(Count(frame, {-150, -100}, {90, 50}, Reddish), 0) << "the row is clipped at the viewport";
-    EXPECT_EQ(Count(frame, {150, -100}, {90, 50}, Reddish), 0);
+    EXPECT_GT(CountIn(frame, title, {560, 90}, Reddish), 40) << "the tagged number is red";
+    EXPECT_GT(CountIn(frame, title, {560, 90}, Whitish), 80) << "the rest of the title is white";
+    EXPECT_GT(CountIn(frame, button, {300, 110}, Greenish), 5000) << "the button picture";
+    EXPECT_GT(CountIn(frame, button, {300, 110}, Whitish), 40) << "its label";
+    EXPECT_GT(CountIn(frame, list_, {200, 60}, Reddish), 2000) << "the row inside the viewport";
+    EXPECT_EQ(CountIn(frame, {-150, -100}, {90, 50}, Reddish), 0) << "the row is clipped at the viewport";
+    EXPECT_EQ(CountIn(frame, {150, -100}, {90, 50}, Reddish), 0);
     const auto colourful = [](const uint8_t* p) {
         return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 80 && !(p[2] > 70 && p[2] < 110 && p[0] < 60);
     };
-    EXPECT_GT(Count(frame, {0, -200}, {120, 120}, colourful), 200) << "the emoji in colour";
+    EXPECT_GT(CountIn(frame, {0, -200}, {120, 120}, colourful), 200) << "the emoji in colour";
     const auto panelBlue = [](const uint8_t* p) { return p[2] > 70 && p[2] < 110 && p[0] < 60; };
-    EXPECT_GT(Count(frame, {-250, -200}, {40, 40}, panelBlue), 300) << "the panel itself";
+    EXPECT_GT(CountIn(frame, {-250, -200}, {40, 40}, panelBlue), 300) << "the panel itself";
 }
