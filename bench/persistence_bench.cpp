@@ -13,6 +13,7 @@
 
 #include <filesystem>
 
+#include "BenchRecords.h"
 #include "persistence/LevelJsonCache.h"
 #include "persistence/Save.h"
 #include "persistence/SaveFileWriter.h"
@@ -23,37 +24,8 @@
 
 namespace {
 
-constexpr int kLevels = 300;
-constexpr int kTilesPerLayout = 150;
-
-TileInfoToSave MakeTile(int level, int t) {
-    TileInfoToSave tile;
-    tile.tileID = t;
-    tile.tileSpriteName = "fruit_" + std::to_string((t + level) % 17);
-    tile.floor = 1 + t % 5;
-    tile.tileMeshRow = t % 21;
-    tile.tileMeshColumn = (t * 7) % 19;
-    tile.curPos = {static_cast<float>(t) * 0.37f - 3.1f, static_cast<float>(t) * -0.21f + 1.7f, 0.0f};
-    tile.prePos = {tile.curPos.x * 0.5f, tile.curPos.y + 0.25f, 0.0f};
-    tile.isUperFloorPlacedTile = t % 3 != 0;
-    tile.isAddToTileWithNoUperList = t % 4 == 0;
-    tile.uperFloorTileList = {t + 1, t + 2};
-    return tile;
-}
-
-std::vector<LevelInfoToSave> MakeRecords() {
-    std::vector<LevelInfoToSave> records;
-    for (int l = 0; l < kLevels; ++l) {
-        LevelInfoToSave level;
-        level.levelId = l + 1;
-        level.starCount = l % 4 - 1;
-        for (int t = 0; t < kTilesPerLayout; ++t) level.totalTileList.push_back(MakeTile(l, t));
-        for (int t = 0; t < kTilesPerLayout; t += 2) level.remainTileList.push_back(level.totalTileList[t]);
-        for (int t = 1; t < 6; t += 2) level.boxedTileList.push_back(level.totalTileList[t]);
-        records.push_back(std::move(level));
-    }
-    return records;
-}
+using bench::kTilesPerLayout;
+using bench::MakeRecords;
 
 struct BenchFolder {
     std::filesystem::path path = std::filesystem::temp_directory_path() / "tilestack-persistence-bench";

@@ -1,0 +1,69 @@
+// One frame of play on the headless engine with a level-300 board: the game's updates, the
+// tap's hit test, routines and tweens, and the frame end. Goal: under 0.2 ms while tiles fly.
+//   BM_FrameIdle         the same board with nothing moving: the anchor every frame pays
+//   BM_FrameTilesFlying  a tap every fourth frame, so several tiles are always in the air
+//                        and triples merge; a level that can go no further is dealt again
+//                        outside the timing
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "GamePlay.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+struct Session {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "tilestack-frame-bench";
+    platform::HeadlessBackend backend;
+    std::unique_ptr<platform::Engine> engine;
+    GameLogic* logic = nullptr;
+    Session() {
+        bench::QuietLog();
+        std::filesystem::remove_all(folder);
+        engine = std::make_unique<platform::Engine>(backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, folder});
+        AppConst::ResetToDefaults();
+        logic = bench::ShowLevel(*engine, 300);
+    }
+    ~Session() {
+        engine.reset();
+        std::filesystem::remove_all(folder);
+    }
+};
+
+void BM_FrameIdle(benchmark::State& state) {
+    Session s;
+    for (auto _ : state) s.engine->Step(kFrame);
+    state.counters["tiles"] = static_cast<double>(s.logic->tileList.size());
+}
+
+void BM_FrameTilesFlying(benchmark::State& state) {
+    Session s;
+    bench::Player player(*s.engine);
+    long frame = 0, taps = 0, deals = 0;
+    for (auto _ : state) {
+        if (frame++ % 4 == 0) {
+            if (player.Tap(*s.logic)) {
+                ++taps;
+            } else {
+                state.PauseTiming();
+                for (int settle = 0; settle < 90; ++settle) s.engine->Step(kFrame);  // flights land
+                bench::Deal(*s.engine, *s.logic, 300);
+                ++deals;
+                state.ResumeTiming();
+            }
+        }
+        s.engine->Step(kFrame);
+    }
+    state.counters["taps"] = static_cast<double>(taps);
+    state.counters["deals"] = static_cast<double>(deals);
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrameIdle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameTilesFlying)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+BENCHMARK_MAIN();
