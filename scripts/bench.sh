@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds the game with optimisation and runs every benchmark program in bench/, each figure
+# Builds the game (the same build as the tests, -O2) and runs every benchmark program in bench/, each figure
 # printed beside its floor or anchor. Extra arguments go to every program
 # (e.g. --benchmark_filter=Draw). No display needed: SDL draws under the dummy driver.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_TYPE="${BUILD_TYPE:-Release}" scripts/setup.sh
+scripts/setup.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
 for src in bench/*.cpp; do
