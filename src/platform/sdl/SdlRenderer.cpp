@@ -36,6 +36,12 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& image) {
     return texture;
 }
 
+bool FullyOpaque(const Image& image) {
+    for (size_t i = 3; i < image.pixels.size(); i += 4)
+        if (image.pixels[i] != 255) return false;
+    return true;
+}
+
 bool Drawable(const Image& image) {
     return !image.Empty() && image.pixels.size() == static_cast<size_t>(image.width) * image.height * 4;
 }
@@ -54,6 +60,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool software) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (auto& [id, copy] : scaled_)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer_);
 }
@@ -70,14 +78,20 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
     }
     const TextureId id = nextId_++;
     textures_[id] = texture;
+    // An opaque picture (a background) is copied, not blended: a plain copy of a whole
+    // screen costs a fraction of blending it.
+    if (FullyOpaque(image)) opaque_.insert(id);
     return id;
 }
 
 void SdlRenderer::UpdateTexture(TextureId id, const Image& image) {
+    DropScaled(id);
     auto found = textures_.find(id);
     if (found == textures_.end() || !Drawable(image)) return;
     int width = 0, height = 0;
     SDL_QueryTexture(found->second, nullptr, nullptr, &width, &height);
+    if (FullyOpaque(image)) opaque_.insert(id);
+    else opaque_.erase(id);
     if (width == image.width && height == image.height) {
         SDL_UpdateTexture(found->second, nullptr, image.pixels.data(), image.width * 4);
         return;
@@ -92,6 +106,8 @@ void SdlRenderer::UpdateTexture(TextureId id, const Image& image) {
 }
 
 void SdlRenderer::DestroyTexture(TextureId id) {
+    DropScaled(id);
+    opaque_.erase(id);
     auto found = textures_.find(id);
     if (found == textures_.end()) return;
     SDL_DestroyTexture(found->second);
@@ -107,6 +123,24 @@ void SdlRenderer::BeginFrame(Color clear) {
 void SdlRenderer::Draw(const DrawQuad& quad) {
     SDL_Texture* texture = Find(quad.texture);
     if (texture == nullptr || quad.size.x == 0 || quad.size.y == 0) return;
+    bool whole = quad.src.width <= 0;
+    if (!whole) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        whole = quad.src.x == 0 && quad.src.y == 0 && quad.src.width == static_cast<float>(tw) &&
+                quad.src.height == static_cast<float>(th);
+    }
+    if (software_ && whole && quad.rotationDeg == 0) {
+        const int w = static_cast<int>(std::lround(std::fabs(quad.size.x)));
+        const int h = static_cast<int>(std::lround(std::fabs(quad.size.y)));
+        if (SDL_Texture* copy = ScaledFor(quad.texture, texture, w, h)) {
+            texture = copy;
+            SetBlend(quad, texture);
+            DrawWhole(quad, texture);
+            return;
+        }
+    }
+    SetBlend(quad, texture);
     SDL_SetTextureColorMod(texture, Channel(quad.tint.r), Channel(quad.tint.g), Channel(quad.tint.b));
     SDL_SetTextureAlphaMod(texture, Channel(quad.tint.a));
     const SDL_Rect source{static_cast<int>(quad.src.x), static_cast<int>(quad.src.y), static_cast<int>(quad.src.width),
@@ -119,6 +153,23 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
     if (quad.size.y < 0) flip |= SDL_FLIP_VERTICAL;
     SDL_RenderCopyExF(renderer_, texture, quad.src.width > 0 ? &source : nullptr, &target, quad.rotationDeg, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::SetBlend(const DrawQuad& quad, SDL_Texture* texture) {
+    const bool copy = opaque_.count(quad.texture) != 0 && quad.tint.a >= 1.0f;
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::DrawWhole(const DrawQuad& quad, SDL_Texture* texture) {
+    SDL_SetTextureColorMod(texture, Channel(quad.tint.r), Channel(quad.tint.g), Channel(quad.tint.b));
+    SDL_SetTextureAlphaMod(texture, Channel(quad.tint.a));
+    const float width = std::fabs(quad.size.x);
+    const float height = std::fabs(quad.size.y);
+    const SDL_FRect target{quad.center.x - width / 2, quad.center.y - height / 2, width, height};
+    int flip = SDL_FLIP_NONE;
+    if (quad.size.x < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (quad.size.y < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderer::FillRect(Rect r, Color c) {
@@ -158,6 +209,50 @@ Vector2Int SdlRenderer::OutputSize() const {
     Vector2Int size;
     SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
     return size;
+}
+
+SDL_Texture* SdlRenderer::ScaledFor(TextureId id, SDL_Texture* source, int width, int height) {
+    constexpr int kLargeArea = 160 * 160;  // small pictures scale cheaply enough
+    constexpr int kUsesBeforeCopy = 3;     // a size held for a few draws, not one tween step
+    int sw = 0, sh = 0;
+    SDL_QueryTexture(source, nullptr, nullptr, &sw, &sh);
+    if ((sw == width && sh == height) || sw * sh < kLargeArea || width <= 0 || height <= 0 || width > 8192 ||
+        height > 8192)
+        return nullptr;
+    ScaledCopy& copy = scaled_[id];
+    if (copy.width != width || copy.height != height) {
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+        copy = ScaledCopy{width, height, 1, nullptr};
+        return nullptr;
+    }
+    if (copy.texture) return copy.texture;
+    if (++copy.uses < kUsesBeforeCopy) return nullptr;
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (made == nullptr) return nullptr;
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetRenderTarget(renderer_, made);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Copied as it is, alpha included; the copy blends when it is drawn.
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    copy.texture = made;
+    return made;
+}
+
+void SdlRenderer::DropScaled(TextureId id) {
+    auto found = scaled_.find(id);
+    if (found == scaled_.end()) return;
+    if (found->second.texture) SDL_DestroyTexture(found->second.texture);
+    scaled_.erase(found);
 }
 
 SDL_Texture* SdlRenderer::Find(TextureId id) const {

@@ -3,6 +3,7 @@
 // rectangles, clipping, and the last finished frame kept for screenshots and tests.
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Backend.h"
 
@@ -39,7 +40,19 @@ public:
     SDL_Renderer* Handle() const { return renderer_; }
 
 private:
+    // The software renderer scales a picture on every draw, which costs more than the rest
+    // of a frame for a full-screen background. A large picture drawn again and again at one
+    // other size gets a copy made at that size, drawn as it is.
+    struct ScaledCopy {
+        int width = 0, height = 0;
+        int uses = 0;
+        SDL_Texture* texture = nullptr;
+    };
     SDL_Texture* Find(TextureId id) const;
+    SDL_Texture* ScaledFor(TextureId id, SDL_Texture* source, int width, int height);
+    void DropScaled(TextureId id);
+    void DrawWhole(const DrawQuad& quad, SDL_Texture* texture);
+    void SetBlend(const DrawQuad& quad, SDL_Texture* texture);
     void CaptureFrame();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -47,6 +60,8 @@ private:
     bool keepFrames_ = false;
     Image lastFrame_;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
+    std::unordered_map<TextureId, ScaledCopy> scaled_;
+    std::unordered_set<TextureId> opaque_;
     TextureId nextId_ = 1;
 };
 

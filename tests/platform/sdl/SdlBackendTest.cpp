@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/LogCapture.h"
 
@@ -94,6 +96,35 @@ TEST_F(SdlBackendTest, AFinishedFrameReadsBackAsDrawn) {
     ExpectPixel(frame, 600, 1100, {0, 0, 0});
     ExpectPixel(frame, 10, 10, {0, 0, 128});  // the clear colour
     EXPECT_EQ(frame.At(10, 10)[3], 255);
+}
+
+// A large picture held at one other size is drawn from a copy made at that size; the frames
+// before and after the copy exists look the same, mirrored and faded draws included.
+TEST_F(SdlBackendTest, ALargePictureDrawnAtAnotherSizeLooksTheSameFromItsCopy) {
+    IRenderer& renderer = *backend.Renderer();
+    Image big = Solid(400, 400, 255, 0, 0);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 200; x < 400; ++x) big.At(x, y)[0] = 0, big.At(x, y)[2] = 255;
+    const TextureId id = renderer.CreateTexture(big);
+    const TextureId faded = renderer.CreateTexture(big);
+    auto frame = [&]() {
+        renderer.BeginFrame({0, 0, 0, 1});
+        renderer.Draw({id, {}, {200, 300}, {200, 200}, 0, Color::White()});
+        renderer.Draw({id, {}, {500, 300}, {-200, 200}, 0, Color::White()});      // mirrored
+        renderer.Draw({faded, {}, {360, 800}, {300, 300}, 0, {1, 1, 1, 0.5f}});  // half faded
+        renderer.EndFrame();
+        Image out;
+        EXPECT_TRUE(renderer.ReadPixels(out));
+        return out;
+    };
+    const Image first = frame();
+    for (int k = 0; k < 4; ++k) frame();
+    const Image later = frame();
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{150, 300}, {250, 300}, {450, 300}, {550, 300}, {300, 800}, {420, 800}})
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(later.At(x, y)[c], first.At(x, y)[c], 8) << x << "," << y;
+    ExpectPixel(later, 150, 300, {255, 0, 0});
+    ExpectPixel(later, 450, 300, {0, 0, 255});  // mirrored: blue on the left
+    ExpectPixel(later, 300, 800, {128, 0, 0});  // faded over black
 }
 
 TEST_F(SdlBackendTest, ClippingKeepsDrawingInsideTheRectangle) {
