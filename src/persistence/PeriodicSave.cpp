@@ -4,6 +4,8 @@
 // write succeeded, so stored settings never point at a save that is not on disk.
 #include "persistence/PeriodicSave.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <memory>
 
@@ -87,6 +89,24 @@ void KeepUnreadableAside(SaveFileWriter& writer, const std::string& path, const 
     }
 }
 
+// The save file is renamed into place on the writer thread and the stored keys follow a
+// frame or more later, so a program killed in between leaves a file a save ahead of the
+// keys: it holds the records of levels started after the stored newest one. Resumed as it
+// is, the last of them would be played as the level in play while the progress store still
+// names an older one, and winning it would not count. Those levels were started within the
+// last save's interval, which a stop may always lose, so their records go and the game goes
+// on from the stored progress, as if the stop had come just before that save.
+void DropRecordsPastTheStoredProgress(std::vector<LevelInfoToSave>& records) {
+    const int64_t newest = std::max<int64_t>(AppConst::PlayerCompleteLevel, 0);
+    if (static_cast<int64_t>(records.size()) <= newest) return;
+    const std::string level = std::to_string(newest);
+    platform::Log::Error("save file holds " + std::to_string(records.size()) +
+                         " level records but the stored progress ends at level " + level +
+                         " (the program stopped before the keys of its last save were stored); the records after level " +
+                         level + " are dropped");
+    records.resize(static_cast<size_t>(newest));
+}
+
 }  // namespace
 
 void FinishPendingSaves(GameLogic& logic) {
@@ -116,6 +136,7 @@ void GameLogic::LoadLevelRecords() {
     try {
         if (std::optional<Save> save = Save::LoadPlayerData(path)) {
             completeLevelList = std::move(save->playerCompleteLevel);
+            DropRecordsPastTheStoredProgress(completeLevelList);
             return;
         }
         reason = "the document is null";
