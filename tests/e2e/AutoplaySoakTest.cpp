@@ -1,0 +1,201 @@
+// The crash-and-restart soak: the built program plays level after level with the autoplay
+// player while it is killed (SIGKILL, no goodbye) at random moments and started again, over
+// twenty times and a hundred levels. After every kill the stored state must stand on its
+// own: the settings and the save file read back, the records match the progress, the
+// level in play keeps every tile in one place, and at most the last ten seconds are lost.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "persistence/Save.h"
+#include "platform/Settings.h"
+#include "platform/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LevelLine {
+    int level = 0;
+    bool won = false;
+    float clock = 0;
+    double wall = 0;  // seconds since the run started, when the line arrived
+};
+
+struct KilledRun {
+    std::vector<LevelLine> levels;
+    int status = 0;
+    bool timedOut = false;
+};
+
+std::optional<LevelLine> ParseLine(const std::string& line) {
+    LevelLine l;
+    char result[8] = {};
+    if (std::sscanf(line.c_str(), "level=%d tiles=%*d result=%7s stars=%*d seconds=%*f taps=%*d props=%*d clock=%f",
+                    &l.level, result, &l.clock) != 3)
+        return std::nullopt;
+    l.won = std::string(result) == "won";
+    return l;
+}
+
+// Starts the program, reads its level lines and kills it `extraMs` after the
+// `killAfter`-th one; a program silent for a minute is killed and reported.
+KilledRun PlayAndKill(const fs::path& dir, int seed, size_t killAfter, int extraMs) {
+    int out[2];
+    if (::pipe(out) != 0) return {};
+    const std::string seedText = std::to_string(seed);
+    const std::string errFile = (dir / ("run-" + seedText + ".err")).string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err >= 0) ::dup2(err, 2);
+        ::close(out[0]);
+        ::execl(TILESTACK_BINARY, TILESTACK_BINARY, "--headless", "--autoplay", "100000", "--seed", seedText.c_str(),
+                "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    using Clock = std::chrono::steady_clock;
+    KilledRun run;
+    std::string pending;
+    std::optional<Clock::time_point> killAt;
+    const Clock::time_point started = Clock::now();
+    Clock::time_point lastOutput = started;
+    for (bool open = true; open;) {
+        const auto now = Clock::now();
+        if (killAt && now >= *killAt) break;
+        if (now - lastOutput > std::chrono::seconds(60)) {
+            run.timedOut = true;
+            break;
+        }
+        pollfd p{out[0], POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        char buf[4096];
+        const ssize_t n = ::read(out[0], buf, sizeof buf);
+        if (n <= 0) open = false;
+        if (n > 0) pending.append(buf, static_cast<size_t>(n));
+        lastOutput = Clock::now();
+        for (size_t eol; (eol = pending.find('\n')) != std::string::npos; pending.erase(0, eol + 1))
+            if (auto line = ParseLine(pending.substr(0, eol))) {
+                line->wall = std::chrono::duration<double>(Clock::now() - started).count();
+                run.levels.push_back(*line);
+                if (run.levels.size() == killAfter) killAt = Clock::now() + std::chrono::milliseconds(extraMs);
+            }
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &run.status, 0);
+    ::close(out[0]);
+    return run;
+}
+
+struct Stored {
+    int completeLevel = 0;
+    std::vector<LevelInfoToSave> records;
+};
+
+// Reads a copy of the settings, so a damaged file is reported, not moved aside under the game.
+Stored CheckStore(const fs::path& dir, const fs::path& scratch, int previousLevel) {
+    Stored s;
+    const fs::path settingsFile = dir / "settings.json";
+    if (!fs::exists(settingsFile)) return s;
+    fs::copy_file(settingsFile, scratch / "settings.json", fs::copy_options::overwrite_existing);
+    platform::Settings settings;
+    settings.Open(scratch / "settings.json");
+    EXPECT_TRUE(fs::exists(scratch / "settings.json")) << "the stored settings do not read back";
+    s.completeLevel = settings.GetInt("AppConst.PlayerCompleteLevel", 1);
+    EXPECT_GE(s.completeLevel, previousLevel) << "the newest level moved backwards";
+    for (const char* key : {"AppConst.TotalCurrencyCount", "AppConst.HintCount", "AppConst.BackstepCount",
+                            "AppConst.RefreshCount"})
+        EXPECT_GE(settings.GetInt(key, 0), 0) << key;
+    const std::string path = settings.GetString("AppConst.PlayerCompleteLevelData", "");
+    if (path.empty()) return s;
+    std::optional<Save> save;
+    EXPECT_NO_THROW(save = Save::LoadPlayerData(path)) << "the save file does not decode";
+    if (!save) return s;
+    s.records = save->playerCompleteLevel;
+    const int n = static_cast<int>(s.records.size());
+    // A new level's layout is written at once, the progress with the next periodic save, so
+    // the file may hold the level after the stored newest one; never two.
+    EXPECT_TRUE(n >= s.completeLevel - 1 && n <= s.completeLevel + 1)
+        << n << " level records for newest level " << s.completeLevel;
+    for (int i = 0; i < n; ++i) EXPECT_EQ(s.records[static_cast<size_t>(i)].levelId, i + 1);
+    return s;
+}
+
+// The snapshot of the level in play: every tile of its layout is on the board, in the box
+// or merged away with two others, never in two places.
+void CheckSnapshot(const LevelInfoToSave& record) {
+    if (record.remainTileList.empty() && record.boxedTileList.empty()) return;
+    std::set<int> layout, seen;
+    for (const auto& t : record.totalTileList) layout.insert(t.tileID);
+    for (const auto* list : {&record.remainTileList, &record.boxedTileList})
+        for (const auto& t : *list) {
+            EXPECT_TRUE(layout.count(t.tileID)) << "tile " << t.tileID << " of level " << record.levelId << " is not in its layout";
+            EXPECT_TRUE(seen.insert(t.tileID).second) << "tile " << t.tileID << " of level " << record.levelId << " is in two places";
+        }
+    EXPECT_LE(record.boxedTileList.size(), 7u);
+    EXPECT_EQ((layout.size() - seen.size()) % 3, 0u) << "level " << record.levelId << " lost tiles outside a merge";
+}
+
+}  // namespace
+
+TEST(AutoplaySoak, KilledAtRandomTheStoredGameHoldsAndLosesAtMostTenSeconds) {
+    tilestack_test::TempFolder dir{"soak"};
+    tilestack_test::TempFolder scratch{"soak-read"};
+    std::mt19937 random(20240);
+    int storedLevel = 1;
+    size_t levelsPlayed = 0;
+    int restarts = 0;
+    for (int seed = 1; (levelsPlayed < 100 || restarts < 20) && seed <= 80; ++seed) {
+        const size_t killAfter = 1 + random() % 8;
+        const int extraMs = static_cast<int>(random() % 400);
+        const KilledRun run = PlayAndKill(dir.Path(), seed, killAfter, extraMs);
+        ++restarts;
+        ASSERT_FALSE(run.timedOut) << "run " << seed << " stopped printing levels";
+        ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL)
+            << "run " << seed << " ended by itself (status " << run.status << "); see " << dir.Path() << "/run-" << seed << ".err";
+        if (!run.levels.empty()) {
+            EXPECT_EQ(run.levels.front().level, storedLevel) << "run " << seed << " did not resume the stored level";
+        }
+        levelsPlayed += run.levels.size();
+
+        const Stored stored = CheckStore(dir.Path(), scratch.Path(), storedLevel);
+        if (!stored.records.empty()) CheckSnapshot(stored.records.back());
+        // Everything won up to ten seconds before the last line the run printed is kept. The
+        // save file and the settings are written to disk on the wall clock (a writer thread,
+        // fsync), while game time here runs a hundred times faster than real time or more; a
+        // write that takes kWriteSeconds of wall time is that many seconds times the run's
+        // speed of play. At 60 Hz in real time the slack is a few frames.
+        constexpr float kSaveInterval = 10.0f;
+        constexpr double kWriteSeconds = 0.15;
+        const float lastClock = run.levels.empty() ? 0 : run.levels.back().clock;
+        double speed = 1;
+        if (run.levels.size() >= 2 && run.levels.back().wall > run.levels.front().wall)
+            speed = std::max(1.0, (run.levels.back().clock - run.levels.front().clock) /
+                                      (run.levels.back().wall - run.levels.front().wall));
+        const float slack = static_cast<float>(speed * kWriteSeconds);
+        for (const LevelLine& l : run.levels)
+            if (l.won && l.clock <= lastClock - kSaveInterval - slack) {
+                EXPECT_GT(stored.completeLevel, l.level) << "run " << seed << " lost the win of level " << l.level << " at " << l.clock << ", last line at " << lastClock;
+            }
+        storedLevel = stored.completeLevel;
+        if (HasFailure()) break;
+    }
+    EXPECT_GE(restarts, 20);
+    EXPECT_GE(levelsPlayed, 100u);
+}
