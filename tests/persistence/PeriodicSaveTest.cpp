@@ -212,3 +212,32 @@ TEST_F(PeriodicSaveTest, ARefusedKeyLeavesThePlayersFileAsItIs) {
 }
 
 }  // namespace
+
+// A stop between the save file's rename and the storing of the keys leaves the file one
+// level ahead of the stored progress; the start goes back to the stored level.
+TEST_F(PeriodicSaveTest, RecordsPastTheStoredProgressAreDroppedAtStart) {
+    Start();
+    logic->isCanSaveData = true;
+    AppConst::PlayerCompleteLevel = 1;
+    logic->CreateNewGame();
+    AppConst::PlayerCompleteLevel = 2;
+    logic->CreateNewGame();
+    logic->SaveData();
+    FinishPendingSaves(*logic);
+    ASSERT_EQ(logic->completeLevelList.size(), 2u);
+    session.reset();
+    {
+        // The keys as an earlier save left them: progress still at level 1.
+        platform::Settings keys;
+        keys.Open(Folder() / "settings.json");
+        keys.SetInt("AppConst.PlayerCompleteLevel", 1);
+        ASSERT_TRUE(keys.Flush());
+    }
+
+    platform::LogCapture log;
+    Start();
+    EXPECT_EQ(AppConst::PlayerCompleteLevel, 1);
+    ASSERT_EQ(logic->completeLevelList.size(), 1u);
+    EXPECT_EQ(logic->completeLevelList[0].levelId, 1);
+    EXPECT_TRUE(log.HasPrefix("save file holds 2 level records but the stored progress ends at level 1"));
+}
