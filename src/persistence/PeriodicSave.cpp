@@ -128,6 +128,7 @@ void GameLogic::LoadLevelRecords() {
     if (!SaveKey::Load()) return;
     const std::string path = AppConst::PlayerCompleteLevelData;
     if (path.empty()) return;
+    platform::Files::RemoveStaleTemporaries(path);  // left by a stop in the middle of a write
     if (!platform::Files::Exists(path)) {
         platform::Log::Error("save file " + path + " named in the stored settings is missing; started with no level records");
         return;

@@ -183,4 +183,23 @@ fs::path KeepAside(const fs::path& file, std::string_view why) {
 
 void SetAtomicWriteHookForTests(std::function<void()> hook) { atomicWriteHook = std::move(hook); }
 
+int RemoveStaleTemporaries(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    const std::string prefix = "." + file.filename().string() + ".tmp-";
+    const std::string mine = prefix + std::to_string(::getpid()) + "-";
+    int removed = 0;
+    try {
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) != 0 || name.rfind(mine, 0) == 0) continue;
+            std::error_code gone;
+            if (std::filesystem::remove(entry.path(), gone)) ++removed;
+        }
+    } catch (const std::filesystem::filesystem_error&) {
+        // A folder that changes under the walk: what was removed so far stays removed.
+    }
+    return removed;
+}
+
 }  // namespace platform::Files

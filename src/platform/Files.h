@@ -37,6 +37,11 @@ void WriteAtomic(const std::filesystem::path& file, std::string_view data);
 // replaces an existing file. Throws when the file cannot be moved.
 std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_view why);
 
+// Removes the temporary files that WriteAtomic of `file` left when a process was killed
+// mid-write (".<name>.tmp-<pid>-<n>" beside it), except this process's own. Returns how
+// many went. Never throws.
+int RemoveStaleTemporaries(const std::filesystem::path& file);
+
 // Called by WriteAtomic after the temporary file is complete and synced, just before the
 // rename: the crash tests kill the process there. Pass an empty function to remove it.
 void SetAtomicWriteHookForTests(std::function<void()> hook);

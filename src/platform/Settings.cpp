@@ -44,6 +44,7 @@ void Settings::Open(const std::filesystem::path& file) {
     Clear();
     file_ = file;
     dirty_ = false;
+    if (!file.empty()) Files::RemoveStaleTemporaries(file);
     if (!Files::Exists(file)) return;
     try {
         Load(Files::ReadAll(file));

@@ -116,3 +116,18 @@ TEST(FilesTest, DataFolderIsWhatWasSet) {
 }
 
 }  // namespace
+
+TEST(FilesTest, StaleTemporariesOfAKilledWriteAreRemovedButNotOurOwnOrOthers) {
+    TempFolder dir("files");
+    const auto file = dir.Path() / "settings.json";
+    const std::string mine = ".settings.json.tmp-" + std::to_string(::getpid()) + "-1";
+    for (const std::string name : {".settings.json.tmp-1-0", ".settings.json.tmp-99999-7", mine.c_str(),
+                                   ".GameData.sav.tmp-1-0", "settings.json"})
+        Files::WriteTruncate(dir.Path() / name, "x");
+    EXPECT_EQ(Files::RemoveStaleTemporaries(file), 2);
+    EXPECT_FALSE(Files::Exists(dir.Path() / ".settings.json.tmp-1-0"));
+    EXPECT_TRUE(Files::Exists(dir.Path() / mine));                    // a write of ours under way
+    EXPECT_TRUE(Files::Exists(dir.Path() / ".GameData.sav.tmp-1-0"));  // another file's
+    EXPECT_TRUE(Files::Exists(file));
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir.Path() / "missing" / "x.json"), 0);
+}
