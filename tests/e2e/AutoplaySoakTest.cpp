@@ -148,7 +148,10 @@ void CheckSnapshot(const LevelInfoToSave& record) {
             EXPECT_TRUE(layout.count(t.tileID)) << "tile " << t.tileID << " of level " << record.levelId << " is not in its layout";
             EXPECT_TRUE(seen.insert(t.tileID).second) << "tile " << t.tileID << " of level " << record.levelId << " is in two places";
         }
-    EXPECT_LE(record.boxedTileList.size(), 7u);
+    // The box holds seven slots, but for the 0.8 s until a landing's merge check a few more
+    // can stand in it: a resurrect's hint into a full box, or a face already in the box
+    // tapped in before the full-box test. More than that would be tiles in two places.
+    EXPECT_LE(record.boxedTileList.size(), 7u + 3u) << "level " << record.levelId;
     EXPECT_EQ((layout.size() - seen.size()) % 3, 0u) << "level " << record.levelId << " lost tiles outside a merge";
 }
 
