@@ -39,9 +39,14 @@ TEST(Program, BadFlagsAndBadScriptLinesAreOneLineErrorsWithExitTwo) {
 
 TEST(Program, AScriptDrivesAClickOnTheHeadlessGame) {
     const auto dir = ProgramRun::FreshFolder("click");
-    // The board preview deals level 1 at start; a click in the middle of the board takes
-    // the tile standing there.
-    ProgramRun::WriteFile(dir / "s.txt", "at 0.5 click 360 620\nat 1.5 quit\n");
+    // The board preview deals level 1 at start; clicks across the middle of the board take
+    // whichever uncovered tiles stand there.
+    std::string script;
+    for (int k = 0; k < 12; ++k)
+        script += "at " + std::to_string(0.5 + 0.1 * k) + " click " + std::to_string(120 + 44 * k) + " " +
+                  std::to_string(560 + 20 * (k % 4)) + "\n";
+    script += "at 2.5 quit\n";
+    ProgramRun::WriteFile(dir / "s.txt", script);
     std::filesystem::create_directories(dir / "data");
     ProgramRun::WriteFile(dir / "data" / "settings.json", R"({"ints":{"AppConst.IsGuide":1}})");
     ProgramRun r = ProgramRun::Run({"--headless", "--seed", "3", "--scene", "BoardPreview", "--data-dir",
