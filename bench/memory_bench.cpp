@@ -52,6 +52,8 @@ void GameOnScreen(bool withRecords) {
     platform::Engine engine(backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, kFolder});
     AppConst::ResetToDefaults();
     AppConst::PlayerCompleteLevelData = withRecords ? Save::SaveFilePath() : "";
+    // The stored progress as a player with 300 levels has it: records past it are dropped.
+    AppConst::PlayerCompleteLevel = bench::kLevels;
     GameLogic* logic = bench::ShowLevel(engine, 300);
     if (withRecords && logic->completeLevelList.size() < static_cast<size_t>(bench::kLevels)) std::_Exit(3);
     for (int frame = 0; frame < 30; ++frame) engine.Step(1.0f / 60);
