@@ -114,9 +114,9 @@ def settle_view():
         node("failTile", [0, 250], [180, 200], comps=[image("failure_tile", preserveAspect=True)]),
         label("failTitle", "LEVEL FAILED", [0, 100], [560, 70], TITLE, CORAL, True),
         label("failHint", "Revive: a hint and 30 more seconds", [0, 30], [540, 50], SMALL, INK),
-        button("resurrectionButton", "button_secondary", [0, -90], [380, 110], children=[
-            node("reviveCoin", [-130, 4], [52, 52], comps=[image("coin")]),
-            label("resurrectionLabel", "REVIVE  50", [26, 4], [280, 80], BODY, WHITE, True)]),
+        button("resurrectionButton", "button_secondary", [0, -90], [430, 110], children=[
+            node("reviveCoin", [-162, 4], [52, 52], comps=[image("coin")]),
+            label("resurrectionLabel", "REVIVE  50", [30, 4], [300, 80], BODY, WHITE, True)]),
     ])
     return window("SettleGameView", 20, [
         panel("panel", [620, 820], [

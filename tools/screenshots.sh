@@ -92,4 +92,14 @@ at 37.2 quit
 EOS
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN" --seed 3 --window "$size" --data-dir "$dir" --script "$dir/s.txt" >/dev/null 2>&1
   rm -rf "$dir"
+  # A loss by time with no coins: the result window's failure side, resurrect unaffordable.
+  dir=$(mktemp -d)
+  printf '{"ints":{"AppConst.PlayerCompleteLevel":10,"AppConst.IsGuide":1,"AppConst.IsFirstLoginGame":0}}' > "$dir/settings.json"
+  cat > "$dir/s.txt" <<EOS
+at 1.8 click 360 $(c 680)
+at 182 screenshot $OUT/result-lost-$tag.png
+at 182.2 quit
+EOS
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN" --seed 3 --window "$size" --data-dir "$dir" --script "$dir/s.txt" >/dev/null 2>&1
+  rm -rf "$dir"
 done
