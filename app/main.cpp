@@ -232,6 +232,9 @@ int Run(const Options& o, const char* argv0) {
         for (const std::string& shot : shots) SaveScreenshot(engine, shot);
         if (player ? player->finished() : o.headless && script.finished()) engine.RequestQuit();
         if (paced && fixedStep) std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+        // Without vertical sync (a software renderer) nothing else would stop the loop from
+        // spinning a core; with it the present has already waited longer than this.
+        else if (!o.headless && !fixedStep) std::this_thread::sleep_until(now + std::chrono::microseconds(8000));
     }
     engine.NotifyClosing();
     platform::Settings::Shared().Flush();
