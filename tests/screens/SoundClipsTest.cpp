@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +16,9 @@ struct ClipCase {
     double minSeconds;
     double maxSeconds;
 };
+
+// How a case reads in test listings.
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
 
 class SoundClipsTest : public testing::TestWithParam<std::tuple<ClipCase, int>> {};
 
