@@ -1,5 +1,7 @@
 // tilestack: reads the flags, chooses a backend, loads the launch scene and runs the frame
 // loop. Everything else lives in the library.
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
@@ -69,13 +73,22 @@ std::filesystem::path FindAssets(const char* argv0) {
     return TILESTACK_SOURCE_ASSETS;
 }
 
+bool SceneNameIsSound(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
 // Returns an exit code when the flags say to stop now.
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        // The next argument, unless it is missing or another flag ("--data-dir --headless"
+        // names no folder).
         auto value = [&](const char* flag) -> const char* {
-            if (i + 1 >= argc) return nullptr;
             (void)flag;
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) return nullptr;
             return argv[++i];
         };
         if (a == "--help") {
@@ -94,8 +107,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
             const char* v = value("--seed");
             char* end = nullptr;
             if (!v || !*v) return Fail("--seed needs a number");
+            errno = 0;
             const unsigned long long n = std::strtoull(v, &end, 10);
             if (*end != '\0' || *v == '-') return Fail(std::string("--seed needs a number, not \"") + v + "\"");
+            if (errno == ERANGE) return Fail(std::string("--seed ") + v + " does not fit in 64 bits");
             o.seed = n;
         } else if (a == "--script") {
             const char* v = value("--script");
@@ -133,6 +148,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     if (o.autoplay && !o.script.empty()) return Fail("--autoplay and --script both want the mouse; choose one");
     if (o.headless && o.script.empty() && !o.printLevel && !o.autoplay)
         return Fail("--headless needs --script, --autoplay or --print-level");
+    std::error_code ec;
+    if (!o.dataDir.empty() && std::filesystem::exists(o.dataDir, ec) && !std::filesystem::is_directory(o.dataDir, ec))
+        return Fail("--data-dir " + o.dataDir.string() + " is not a folder");
+    if (!SceneNameIsSound(o.scene)) return Fail("--scene needs a scene name of letters and digits, not \"" + o.scene + "\"");
     return std::nullopt;
 }
 
@@ -170,19 +189,11 @@ int PrintLevel(const Options& o, const char* argv0) {
     return 0;
 }
 
-// Level generation logs thousands of lines a level; the log of the last runs is kept and an
-// older one is moved aside once it grows large, so the data folder does not fill up.
-void OpenLog(const std::filesystem::path& file) {
-    constexpr std::uintmax_t kKeepBytes = 8u * 1024 * 1024;
-    std::error_code ec;
-    if (std::filesystem::file_size(file, ec) > kKeepBytes && !ec) {
-        std::filesystem::rename(file, std::filesystem::path(file).concat(".old"), ec);
-    }
-    platform::Log::OpenFile(file);
-}
-
 int Run(const Options& o, const char* argv0) {
     if (o.printLevel) return PrintLevel(o, argv0);
+    const std::filesystem::path assets = FindAssets(argv0);
+    if (!std::filesystem::exists(assets / "Scenes" / (o.scene + ".json")))
+        return Fail("--scene " + o.scene + ": no such scene in " + (assets / "Scenes").string());
     platform::Script script;
     if (!o.script.empty()) {
         std::string error;
@@ -204,14 +215,38 @@ int Run(const Options& o, const char* argv0) {
         }
     }
     const std::filesystem::path data = o.dataDir.empty() ? platform::DefaultDataFolder() : o.dataDir;
-    platform::Files::CreateDirectories(data);
-    OpenLog(data / "tilestack.log");
+    try {
+        platform::Files::CreateDirectories(data);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tilestack: cannot use the data folder: %s\n", e.what());
+        return 1;
+    }
+    // Before anything in the folder is read or written: a second copy of the game on it
+    // would write its own progress over this one's.
+    platform::DataFolderLock lock;
+    std::string lockError;
+    switch (lock.Acquire(data, &lockError)) {
+        case platform::DataFolderLock::Result::HeldElsewhere:
+            std::fprintf(stderr, "tilestack: tilestack is already running with this data folder (%s)\n", data.string().c_str());
+            return 2;
+        case platform::DataFolderLock::Result::Failed:
+            // A read-only folder cannot be locked nor written; the game still plays from it.
+            std::fprintf(stderr, "tilestack: the data folder cannot be locked (%s); going on without the lock\n",
+                         lockError.c_str());
+            break;
+        case platform::DataFolderLock::Result::Held:
+            break;
+    }
+    platform::Log::OpenFile(data / "tilestack.log");
     if (o.seed) platform::Random::Seed(*o.seed);
     else platform::Random::SeedFromClock();
     platform::Settings::Shared().Open(data / "settings.json");
 
-    platform::Engine engine(*backend, platform::EngineOptions{FindAssets(argv0), data});
-    engine.scenes().LoadSceneNow(o.scene);
+    platform::Engine engine(*backend, platform::EngineOptions{assets, data});
+    if (!engine.scenes().LoadSceneNow(o.scene)) {
+        std::fprintf(stderr, "tilestack: the scene \"%s\" could not be loaded (see the log)\n", o.scene.c_str());
+        return 1;
+    }
 
     // With a script or the autoplay player, game time steps by a fixed frame so runs repeat
     // exactly; a window still paces the frames to real time so a person can watch.
@@ -246,5 +281,12 @@ int Run(const Options& o, const char* argv0) {
 int main(int argc, char** argv) {
     Options o;
     if (auto code = ParseArgs(argc, argv, o)) return *code;
-    return Run(o, argv[0]);
+    // Whatever could not be set up (a damaged font, a folder that cannot be made) ends
+    // with one line saying so, not an abort.
+    try {
+        return Run(o, argv[0]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tilestack: cannot run: %s\n", e.what());
+        return 1;
+    }
 }

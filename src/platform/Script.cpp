@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "platform/Engine.h"
@@ -13,7 +14,8 @@ namespace {
 bool ToFloat(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
     auto r = std::from_chars(s.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end;
+    // "nan" and "inf" read as floats, but a step at either would never come due.
+    return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
 }
 bool ToInt(const std::string& s, int& out) {
     const char* end = s.data() + s.size();
