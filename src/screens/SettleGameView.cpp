@@ -1,5 +1,7 @@
 #include "screens/SettleGameView.h"
 
+#include <algorithm>
+
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "persistence/LevelRecords.h"
@@ -32,6 +34,17 @@ void SettleGameView::Awake() {
     coinGain = TextPart("coinGain");
     resurrectionLabel_ = TextPart("resurrectionLabel");
     resurrectionImage_ = resurrectionButton ? resurrectionButton->GetComponent<platform::UIImage>() : nullptr;
+    rewardLine_ = Part("rewardLine");
+    noRewardLine_ = Part("noRewardLine");
+    failHint_ = Part("failHint");
+    restartHint_ = Part("restartHint");
+    trayFull_ = Part("trayFull");
+    timeUp_ = Part("timeUp");
+    tooSlow_ = Part("tooSlow");
+    // The bottom row as authored for a win; after a loss, without continue, its two round
+    // buttons are set in the middle of the panel at the same distance apart.
+    if (homeButton) homeAt_ = homeButton->transform().localPosition;
+    if (restartButton) restartAt_ = restartButton->transform().localPosition;
     starList.clear();
     if (platform::GameObject* stars = Part("starList"))
         for (const auto& child : stars->children()) starList.push_back(child.get());
@@ -61,16 +74,14 @@ void SettleGameView::OnEnable() {
     logic->isCanCliCk = false;
     starCount = logic->gameStar;
     if (starCount <= 0) {
-        Show(fail, true);
-        if (continueButton) Show(&continueButton->gameObject(), false);
-        ShowResurrectPrice();
+        ShowLoss(*logic);
         // A loss records nothing, so a later home pays nothing either.
         previousBest_ = -1;
         wasNewest_ = false;
         return;
     }
+    PlaceBottomRow(false);
     Show(victory, true);
-    if (coinGain) coinGain->SetText("+" + std::to_string(starCount * kCoinsPerStar));
     for (size_t i = 0; i < starList.size(); ++i) Show(starList[i], static_cast<int32_t>(i) == starCount);
     wasNewest_ = logic->playerLevel == AppConst::PlayerCompleteLevel;
     // By level number: after a save was lost the records may start past level 1.
@@ -80,21 +91,52 @@ void SettleGameView::OnEnable() {
     } else {
         previousBest_ = -1;
     }
+    // The coins the player will really get: a replay pays only for stars above its best.
+    const int32_t coins = CoinsToPay();
+    if (coinGain) coinGain->SetText("+" + std::to_string(coins));
+    Show(rewardLine_, coins > 0);
+    Show(noRewardLine_, coins == 0);
     AppConst::IsNewGame = 1;
 }
 
+// Why the level was lost, and what can still be done: a revive while there are tiles to
+// play, only a restart once the board was cleared too slowly for a star.
+void SettleGameView::ShowLoss(const GameLogic& logic) {
+    Show(fail, true);
+    if (continueButton) Show(&continueButton->gameObject(), false);
+    const bool trayFull = static_cast<int32_t>(logic.waitingToMergeTileList.size()) >= logic.tileBoxTotalPos;
+    const bool cleared = logic.tileList.empty();
+    Show(trayFull_, trayFull);
+    Show(tooSlow_, !trayFull && cleared);
+    Show(timeUp_, !trayFull && !cleared);
+    Show(failHint_, !cleared);
+    Show(restartHint_, cleared);
+    if (resurrectionButton) Show(&resurrectionButton->gameObject(), !cleared);
+    PlaceBottomRow(true);
+    ShowResurrectPrice();
+}
+
+void SettleGameView::PlaceBottomRow(bool lost) {
+    if (!homeButton || !restartButton) return;
+    const float half = (restartAt_.x - homeAt_.x) * 0.5f;
+    homeButton->transform().localPosition = lost ? platform::Vector3{-half, homeAt_.y, homeAt_.z} : homeAt_;
+    restartButton->transform().localPosition = lost ? platform::Vector3{half, restartAt_.y, restartAt_.z} : restartAt_;
+}
+
+int32_t SettleGameView::CoinsToPay() const {
+    if (starCount <= 0) return 0;
+    if (wasNewest_) return starCount * kCoinsPerStar;
+    // A record never won reads -1: it is no best to count from.
+    const int32_t above = starCount - std::max(previousBest_, 0);
+    return above > 0 ? above * kCoinsPerStar : 0;
+}
+
 void SettleGameView::Pay() {
-    if (starCount <= 0) return;
-    if (wasNewest_) {
-        AppConst::TotalCurrencyCount = AppConst::AddCount(AppConst::TotalCurrencyCount, starCount * kCoinsPerStar);
-        AppConst::PlayerCompleteLevel = AppConst::AddCount(AppConst::PlayerCompleteLevel, 1);
-        // Paid once: a second home or continue on the same result (keys and a click in
-        // one frame) must not pay again.
-        starCount = 0;
-        return;
-    }
-    const int32_t d = starCount - previousBest_;
-    if (d >= 1) AppConst::TotalCurrencyCount = AppConst::AddCount(AppConst::TotalCurrencyCount, int64_t{d} * kCoinsPerStar);
+    // Counters saturate: a stored count near the limit must not wrap.
+    AppConst::TotalCurrencyCount = AppConst::AddCount(AppConst::TotalCurrencyCount, CoinsToPay());
+    if (starCount > 0 && wasNewest_) AppConst::PlayerCompleteLevel = AppConst::AddCount(AppConst::PlayerCompleteLevel, 1);
+    // Paid once: a second home or continue on the same result (keys and a click in one
+    // frame) must not pay again.
     starCount = 0;
 }
 
@@ -141,7 +183,8 @@ void SettleGameView::OnResurrectionBtnClick() {
 
 void SettleGameView::OnMainKey() {
     if (starCount > 0) OnContinueBtnClick();
-    else if (fail && fail->activeSelf()) OnResurrectionBtnClick();
+    else if (resurrectionButton && resurrectionButton->gameObject().activeInHierarchy()) OnResurrectionBtnClick();
+    else if (fail && fail->activeSelf()) OnRestartBtnClick();
 }
 
 void SettleGameView::ShowResurrectPrice() {
