@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/DifficultySurvey.h"
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "platform/DataFolder.h"
@@ -45,7 +46,10 @@ constexpr const char* kUsage =
     "  --scene NAME       start in scene NAME instead of the launch screen (BoardPreview: the board alone)\n"
     "  --autoplay N       play N levels from the stored progress by looking and clicking, like a player;\n"
     "                     headless as fast as the frames go, in a window at a pace a person can watch\n"
-    "  --print-level N    with --headless: generate level N as a new game would and print its record as JSON\n";
+    "  --print-level N    with --headless: generate level N as a new game would and print its record as JSON\n"
+    "  --survey N         with --headless: play N levels of each block of 60 with the survey's player models,\n"
+    "                     print the table and, with --data-dir, write survey.csv there\n"
+    "  --survey-levels A-B  survey only levels A to B of each block (default 1-60)\n";
 
 struct Options {
     bool headless = false;
@@ -55,6 +59,8 @@ struct Options {
     std::string scene = "Launch";
     int printLevel = 0;
     int autoplay = 0;
+    int survey = 0;
+    const char* surveyLevels = "1-60";
     int windowWidth = 0;
     int windowHeight = 0;
 };
@@ -134,6 +140,14 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
             const long n = v ? std::strtol(v, &end, 10) : 0;
             if (!v || *end != '\0' || n < 1 || n > 1000000) return Fail("--autoplay needs a number of levels from 1");
             o.autoplay = static_cast<int>(n);
+        } else if (a == "--survey") {
+            const char* v = value("--survey");
+            char* end = nullptr;
+            const long n = v ? std::strtol(v, &end, 10) : 0;
+            if (!v || *end != '\0' || n < 1 || n > 100000) return Fail("--survey needs a number of levels per block from 1");
+            o.survey = static_cast<int>(n);
+        } else if (a == "--survey-levels") {
+            o.surveyLevels = value("--survey-levels");
         } else if (a == "--print-level") {
             const char* v = value("--print-level");
             char* end = nullptr;
@@ -145,9 +159,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         }
     }
     if (o.printLevel && !o.headless) return Fail("--print-level needs --headless");
+    if (o.survey && !o.headless) return Fail("--survey needs --headless");
     if (o.autoplay && !o.script.empty()) return Fail("--autoplay and --script both want the mouse; choose one");
-    if (o.headless && o.script.empty() && !o.printLevel && !o.autoplay)
-        return Fail("--headless needs --script, --autoplay or --print-level");
+    if (o.headless && o.script.empty() && !o.printLevel && !o.autoplay && !o.survey)
+        return Fail("--headless needs --script, --autoplay, --print-level or --survey");
     std::error_code ec;
     if (!o.dataDir.empty() && std::filesystem::exists(o.dataDir, ec) && !std::filesystem::is_directory(o.dataDir, ec))
         return Fail("--data-dir " + o.dataDir.string() + " is not a folder");
@@ -191,6 +206,15 @@ int PrintLevel(const Options& o, const char* argv0) {
 
 int Run(const Options& o, const char* argv0) {
     if (o.printLevel) return PrintLevel(o, argv0);
+    if (o.survey) {
+        DifficultySurvey::Options survey;
+        survey.levelsPerBlock = o.survey;
+        survey.seed = o.seed.value_or(1);
+        survey.assets = FindAssets(argv0);
+        if (!DifficultySurvey::ParseLevels(o.surveyLevels, survey)) return Fail("--survey-levels needs levels like 57-60");
+        if (!o.dataDir.empty()) platform::Files::CreateDirectories(o.dataDir), survey.csv = o.dataDir / "survey.csv";
+        return DifficultySurvey::Run(survey);
+    }
     const std::filesystem::path assets = FindAssets(argv0);
     if (!std::filesystem::exists(assets / "Scenes" / (o.scene + ".json")))
         return Fail("--scene " + o.scene + ": no such scene in " + (assets / "Scenes").string());
