@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardFeedback.h"
 #include "board/GameLogic.h"
 #include "framework/BaseWindow.h"
 #include "platform/GameObject.h"
@@ -108,6 +109,7 @@ void GameLogic::CheckMergeTile() {
                 const size_t at = i - 2;
                 if (at >= waitingToMergeTileList.size()) break;
                 TileInfo* gone = waitingToMergeTileList[at];
+                if (feedback) feedback->OnMergeTile(*gone, m);
                 platform::GameObject::Destroy(&gone->gameObject());
                 waitingToMergeTileList.erase(waitingToMergeTileList.begin() + static_cast<long>(at));
                 AudioManager::Instance()->PlayMergeAudio();
