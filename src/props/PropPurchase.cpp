@@ -3,27 +3,16 @@
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "platform/Log.h"
+#include "props/PropPrice.h"
 #include "screens/GameView.h"
 
 namespace {
 constexpr int32_t kResurrectPrice = 50;
 constexpr float kResurrectSeconds = 30;
-
-int32_t PriceOf(PropsType props) {
-    switch (props) {
-        case PropsType::hint:
-        case PropsType::backstep:
-        case PropsType::refresh:
-            return 50 * (static_cast<int32_t>(props) + 1);
-    }
-    // A value outside the three props (a bad shop entry) costs nothing and buys nothing
-    // of its own; the caller decides what it hands out.
-    return 0;
-}
 }  // namespace
 
 bool GameLogic::PurchaseProps(PropsType props) {
-    const int32_t price = PriceOf(props);
+    const int32_t price = PropPrice(props);
     if (AppConst::TotalCurrencyCount < price) return false;
     AppConst::TotalCurrencyCount -= price;
     return true;
