@@ -17,22 +17,22 @@ constexpr const char* kFilledStar = "star_filled";
 constexpr float kFlyFromAbove = 160;
 
 // Each star waits hidden, then flies down into its place while swelling from nothing;
-// its chime rings as it lands.
+// its chime rings as it lands. Still (reduced motion), the stars are all there at once and
+// only the chimes come one by one.
 platform::Routine FlyIn(std::vector<platform::GameObject*> stars, std::vector<platform::Vector3> places, bool still) {
-    for (platform::GameObject* s : stars) s->transform().localScale = {0, 0, 1};
+    for (platform::GameObject* s : stars) s->transform().localScale = still ? platform::Vector3{1, 1, 1} : platform::Vector3{0, 0, 1};
     co_await platform::WaitForSeconds(ResultCues::kFirstStarSeconds);
+    const float landing = still ? 0.0f : ResultCues::kStarFlySeconds * 0.8f;
     for (size_t i = 0; i < stars.size(); ++i) {
-        platform::Transform& t = stars[i]->transform();
-        if (still) {
-            t.localScale = {1, 1, 1};
-        } else {
+        if (!still) {
+            platform::Transform& t = stars[i]->transform();
             t.localPosition = places[i] + platform::Vector3{0, kFlyFromAbove, 0};
             platform::DOLocalMove(t, places[i], ResultCues::kStarFlySeconds).SetEase(platform::Ease::OutCubic);
             platform::DOScale(t, 1.0f, ResultCues::kStarFlySeconds).SetEase(platform::Ease::OutBack);
         }
-        co_await platform::WaitForSeconds(still ? 0.0f : ResultCues::kStarFlySeconds * 0.8f);
+        if (landing > 0) co_await platform::WaitForSeconds(landing);
         FeedbackAudio::Instance()->PlayStar(static_cast<int>(i));
-        co_await platform::WaitForSeconds(ResultCues::kStarStepSeconds - (still ? 0.0f : ResultCues::kStarFlySeconds * 0.8f));
+        co_await platform::WaitForSeconds(ResultCues::kStarStepSeconds - landing);
     }
 }
 }  // namespace
