@@ -5,6 +5,7 @@
 #include "persistence/PeriodicSave.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr float kSaveInterval = 10.0f;
-
 void Finish(const SaveFileWriter::Outcome& outcome) {
     if (!outcome.written) {
         platform::Log::Error("save file " + outcome.path + " not written (" + outcome.error +
@@ -33,7 +32,18 @@ void Finish(const SaveFileWriter::Outcome& outcome) {
         return;
     }
     AppConst::PlayerCompleteLevelData = outcome.path;
-    if (outcome.keys) AppConstKeys::Write(platform::Settings::Shared(), *outcome.keys);
+    if (!outcome.keys) return;
+    platform::Settings& settings = platform::Settings::Shared();
+    AppConstKeys::Write(settings, *outcome.keys);
+    // Flushed before it is said, so the line below never names progress that is not on disk.
+    if (settings.Flush())
+        platform::Log::Info("periodic save stored: newest level " + std::to_string(settings.GetInt("AppConst.PlayerCompleteLevel", 1)));
+}
+
+std::string FormatSeconds(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(seconds));
+    return text;
 }
 
 void FinishDone(SaveFileWriter& writer) {
@@ -73,6 +83,11 @@ void SubmitSave(GameLogic& logic, bool withKeys) {
     std::optional<AppConstKeys::Values> keys;
     if (withKeys) keys = KeysAfterWrite(path);
     writer.Submit(logic.completeLevelList, path, SaveKey::Get(), std::move(keys));
+    // With the line above once the write is stored, the log shows how much play a stop
+    // could have cost, in game time, whatever the speed of the disk.
+    if (withKeys)
+        platform::Log::Info("periodic save at game time " + FormatSeconds(platform::Time::time()) + ": newest level " +
+                            std::to_string(AppConst::PlayerCompleteLevel));
 }
 
 // Keeps an unreadable save file out of the next save's way; the player's history in it
@@ -161,7 +176,7 @@ void GameLogic::SaveData() {
 void GameLogic::PeriodicSave() {
     if (saveFileWriter) FinishDone(*saveFileWriter);
     saveTimer += platform::Time::deltaTime();
-    if (saveTimer >= kSaveInterval && isCanSaveData) {
+    if (saveTimer >= kPeriodicSaveSeconds && isCanSaveData) {
         saveTimer = 0;
         SaveData();
     }

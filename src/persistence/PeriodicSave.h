@@ -2,6 +2,10 @@
 // What the close listener and the tests need beyond the controller's own operations.
 class GameLogic;
 
+// Seconds of game time between two periodic saves: at most this much play is lost when
+// the program is stopped without a goodbye.
+inline constexpr float kPeriodicSaveSeconds = 10.0f;
+
 // Waits for the save file being written, then finishes every save whose write is done:
 // the stored keys of a good write are set, a failed write is logged.
 void FinishPendingSaves(GameLogic& logic);

@@ -1,17 +1,17 @@
 #pragma once
-// What a prop costs in coins: 50 for a hint, 100 for a backstep, 150 for a refresh.
+// What a prop costs in coins: 50 for a hint, 100 for a backstep, 150 for a refresh; none
+// for any other value (a bad shop entry), which no one may buy.
 #include <cstdint>
+#include <optional>
 
 #include "board/PropsType.h"
 
-// A value outside the three props (a bad shop entry) costs nothing and buys nothing of its
-// own; the caller decides what it hands out.
-inline int32_t PropPrice(PropsType props) {
+inline std::optional<int32_t> PropPrice(PropsType props) {
     switch (props) {
         case PropsType::hint:
         case PropsType::backstep:
         case PropsType::refresh:
             return 50 * (static_cast<int32_t>(props) + 1);
     }
-    return 0;
+    return std::nullopt;
 }

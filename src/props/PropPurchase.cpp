@@ -1,5 +1,7 @@
 // Buying props with coins, and the resurrect a lost level can pay for: a hint, thirty more
 // seconds and the countdown running again.
+#include <optional>
+
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "platform/Log.h"
@@ -12,9 +14,15 @@ constexpr float kResurrectSeconds = 30;
 }  // namespace
 
 bool GameLogic::PurchaseProps(PropsType props) {
-    const int32_t price = PropPrice(props);
-    if (AppConst::TotalCurrencyCount < price) return false;
-    AppConst::TotalCurrencyCount -= price;
+    const std::optional<int32_t> price = PropPrice(props);
+    // A value outside the three props (a bad shop entry) is no purchase: reporting it as
+    // paid would let the caller hand out a prop for nothing.
+    if (!price) {
+        platform::Log::Error("purchase refused: " + std::to_string(static_cast<int>(props)) + " is not a prop");
+        return false;
+    }
+    if (AppConst::TotalCurrencyCount < *price) return false;
+    AppConst::TotalCurrencyCount -= *price;
     return true;
 }
 

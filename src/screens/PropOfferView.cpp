@@ -76,7 +76,7 @@ void PropOfferView::Offer(PropsType offered) {
     SetText(TextPart("offerTitle"), text.title);
     SetText(TextPart("offerBlurb"), text.blurb);
     if (platform::UIImage* icon = ImagePart("offerIcon")) icon->SetSprite(text.icon);
-    SetText(TextPart("offerPrice"), std::to_string(PropPrice(offered)));
+    SetText(TextPart("offerPrice"), std::to_string(PropPrice(offered).value_or(0)));
     SetText(TextPart("offerCoins"), "You have " + std::to_string(AppConst::TotalCurrencyCount));
     ShowRefusal(false);
 }
