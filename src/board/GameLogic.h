@@ -27,6 +27,7 @@ class GameObject;
 }  // namespace platform
 class GameView;
 class BackgroundCtrl;
+class BoardFeedback;
 class SaveFileWriter;
 class RunChanges;
 
@@ -153,6 +154,10 @@ public:
     void RestartCountDown();
     void DisplayPropsCount();
     void SetGameBgSprite(int32_t index);
+
+    // Who hears of merges for their effects (the screens' merge feedback), or none. The
+    // listener sets itself and clears itself when it goes.
+    BoardFeedback* feedback = nullptr;
 
     // Where the tile objects live in the scene (hidden with the board on the home page).
     platform::GameObject* tileRoot = nullptr;

@@ -1,5 +1,7 @@
 #include "screens/LevelCtrl.h"
 
+#include <algorithm>
+
 #include "board/GameLogic.h"
 #include "platform/AuthoredFields.h"
 #include "platform/GameObject.h"
@@ -45,6 +47,16 @@ void LevelCtrl::Init() {
         isInit = true;
     }
     mGridView->RefreshAllShownItem();
+    ScrollToNewest();
+}
+
+// The page opens on the newest level started, with a row of played ones above it, not on
+// level 1 of a long list.
+void LevelCtrl::ScrollToNewest() {
+    const int newest = static_cast<int>(GameLogic::Instance()->completeLevelList.size()) - 1;
+    if (newest < 0 || !mGridView) return;
+    const int columns = mGridView->columns > 0 ? mGridView->columns : 1;
+    mGridView->MovePanelToItemIndex(std::max(0, newest - columns));
 }
 
 platform::GridItem* LevelCtrl::OnGetItemByRowColumn(platform::GridView& gridView, int itemIndex) {

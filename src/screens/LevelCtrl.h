@@ -32,6 +32,7 @@ public:
     static constexpr const char* kCellTemplate = "LevelItemPrefab";
 
 private:
+    void ScrollToNewest();
     void RebuildList();
     // The list as it was when levelList was built: a level generated since (the list
     // reallocated) makes the pointers stale, so they are taken again before use.

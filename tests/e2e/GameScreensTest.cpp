@@ -61,7 +61,7 @@ constexpr const char* kScript =
     "at 9.2 click 160 1170\n"           // home, over the new background
     "at 9.6 screenshot {d}/home_ocean.png\n"
     "at 9.8 click 450 850\n"            // settings
-    "at 10.2 click 530 560\n"           // sound off
+    "at 10.2 click 530 510\n"           // sound off
     "at 10.6 screenshot {d}/settings.png\n"
     "at 10.8 click 360 950\n"           // close
     "at 11.2 click 270 850\n"           // shop
@@ -116,7 +116,7 @@ TEST(GameScreens, AScriptedSessionShowsEveryStepInTheRealWindow) {
     EXPECT_GT(meadow.DistanceTo(ocean), 40);
     EXPECT_GT(ocean.b, ocean.r + 60);
     // Sound off: its switch is faded next to the music switch that stays on.
-    EXPECT_GT(MeanOf(shot["settings"], 515, 405, 30, 30).DistanceTo(MeanOf(shot["settings"], 515, 545, 30, 30)), 60);
+    EXPECT_GT(MeanOf(shot["settings"], 515, 375, 30, 30).DistanceTo(MeanOf(shot["settings"], 515, 495, 30, 30)), 60);
     // The shop's balance text changed with the purchase.
     EXPECT_GT(MeanOf(shot["shop_before"], 320, 335, 100, 50).DistanceTo(MeanOf(shot["shop"], 320, 335, 100, 50)), 3);
 }
