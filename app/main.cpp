@@ -17,6 +17,7 @@
 #include "autoplay/DifficultySurvey.h"
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
+#include "platform/AssetFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Engine.h"
@@ -38,7 +39,8 @@ constexpr const char* kUsage =
     "usage: tilestack [options]\n"
     "  --help             show this help and exit\n"
     "  --version          print the version and exit\n"
-    "  --data-dir DIR     the folder for settings, save file and log (default: the per-user data folder)\n"
+    "  --data-dir DIR     the folder for settings, save file and log (default: the per-user data\n"
+    "                     folder, $XDG_DATA_HOME/tilestack/tilestack/, normally ~/.local/share/tilestack/tilestack/)\n"
     "  --seed N           seed the shared random generator (default: from the clock)\n"
     "  --headless         run without a window (needs --script, --autoplay or --print-level)\n"
     "  --script FILE      play the timed steps of FILE (click, key, touch, screenshot, quit)\n"
@@ -70,13 +72,16 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// Without its assets the program can show nothing, so it stops at once and says where it looked.
 std::filesystem::path FindAssets(const char* argv0) {
-    if (const char* env = std::getenv("TILESTACK_ASSETS")) return env;
-    std::error_code ec;
-    const auto exe = std::filesystem::weakly_canonical(std::filesystem::path(argv0), ec).parent_path();
-    for (const auto& candidate : {exe / "assets", exe.parent_path() / "assets"})
-        if (std::filesystem::is_directory(candidate / "Scenes", ec)) return candidate;
-    return TILESTACK_SOURCE_ASSETS;
+    std::string tried;
+    std::filesystem::path found = platform::AssetFolder::Find(argv0, &tried);
+    if (found.empty()) {
+        std::fprintf(stderr, "tilestack: cannot find the game's assets (looked in %s)\n", tried.c_str());
+        std::exit(1);
+    }
+    platform::Log::Info("assets from " + found.string());
+    return found;
 }
 
 bool SceneNameIsSound(const std::string& name) {
