@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/CharConv.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/ui/Canvas.h"
@@ -12,7 +13,7 @@ namespace platform {
 namespace {
 bool ToFloat(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
-    auto r = std::from_chars(s.data(), end, out);
+    auto r = charconv::FromChars(s.data(), end, out);
     return r.ec == std::errc() && r.ptr == end;
 }
 bool ToInt(const std::string& s, int& out) {
