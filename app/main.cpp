@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "FrameLoop.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/DifficultySurvey.h"
 #include "board/GameLogic.h"
@@ -32,6 +33,9 @@
 #include "platform/Settings.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "WebPage.h"
+#endif
 
 namespace {
 
@@ -175,17 +179,6 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     return std::nullopt;
 }
 
-void SaveScreenshot(platform::Engine& engine, const std::string& file) {
-    platform::Image image;
-    std::string error;
-    if (!engine.Screenshot(image)) {
-        platform::Log::Error("screenshot " + file + ": this backend draws nothing");
-        return;
-    }
-    if (!platform::SavePng(image, file, &error)) platform::Log::Error("screenshot " + file + ": " + error);
-    else platform::Log::Info("screenshot " + file);
-}
-
 // Generates a level as a new game at that level would, touching no stored progress: no
 // settings file is opened and nothing is saved.
 int PrintLevel(const Options& o, const char* argv0) {
@@ -223,10 +216,10 @@ int Run(const Options& o, const char* argv0) {
     const std::filesystem::path assets = FindAssets(argv0);
     if (!std::filesystem::exists(assets / "Scenes" / (o.scene + ".json")))
         return Fail("--scene " + o.scene + ": no such scene in " + (assets / "Scenes").string());
-    platform::Script script;
+    auto script = std::make_unique<platform::Script>();
     if (!o.script.empty()) {
         std::string error;
-        if (!script.LoadFile(o.script, &error)) return Fail(error);
+        if (!script->LoadFile(o.script, &error)) return Fail(error);
     }
     std::unique_ptr<platform::IBackend> backend;
     if (o.headless) {
@@ -250,6 +243,7 @@ int Run(const Options& o, const char* argv0) {
         std::fprintf(stderr, "tilestack: cannot use the data folder: %s\n", e.what());
         return 1;
     }
+#ifndef __EMSCRIPTEN__
     // Before anything in the folder is read or written: a second copy of the game on it
     // would write its own progress over this one's.
     platform::DataFolderLock lock;
@@ -267,41 +261,38 @@ int Run(const Options& o, const char* argv0) {
             break;
     }
     platform::Log::OpenFile(data / "tilestack.log");
+#endif  // the page's data folder is copied to its storage on every save: the log stays in the console
     if (o.seed) platform::Random::Seed(*o.seed);
     else platform::Random::SeedFromClock();
     platform::Settings::Shared().Open(data / "settings.json");
 
-    platform::Engine engine(*backend, platform::EngineOptions{assets, data});
-    if (!engine.scenes().LoadSceneNow(o.scene)) {
+    auto engine = std::make_unique<platform::Engine>(*backend, platform::EngineOptions{assets, data});
+    if (!engine->scenes().LoadSceneNow(o.scene)) {
         std::fprintf(stderr, "tilestack: the scene \"%s\" could not be loaded (see the log)\n", o.scene.c_str());
         return 1;
     }
 
     // With a script or the autoplay player, game time steps by a fixed frame so runs repeat
     // exactly; a window still paces the frames to real time so a person can watch.
-    std::optional<AutoPlayer> player;
-    if (o.autoplay) player.emplace(AutoPlayer::Options{o.autoplay, o.seed.value_or(1), stdout});
-    const bool fixedStep = !o.script.empty() || player.has_value();
-    const bool paced = !o.headless && !(std::getenv("SDL_VIDEODRIVER") && std::string(std::getenv("SDL_VIDEODRIVER")) == "dummy");
-    constexpr float kFrame = 1.0f / 60.0f;
-    auto last = std::chrono::steady_clock::now();
-    while (!engine.quitRequested()) {
-        std::vector<std::string> shots = script.RunDue(engine);
-        if (player) player->BeforeFrame(engine);
-        float dt = kFrame;
-        const auto now = std::chrono::steady_clock::now();
-        if (!fixedStep) dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-        last = now;
-        engine.Step(dt);
-        for (const std::string& shot : shots) SaveScreenshot(engine, shot);
-        if (player ? player->finished() : o.headless && script.finished()) engine.RequestQuit();
-        if (paced && fixedStep) std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
-        // Without vertical sync (a software renderer) nothing else would stop the loop from
-        // spinning a core; with it the present has already waited longer than this.
-        else if (!o.headless && !fixedStep) std::this_thread::sleep_until(now + std::chrono::microseconds(8000));
+    auto player = std::make_unique<std::optional<AutoPlayer>>();
+    if (o.autoplay) player->emplace(AutoPlayer::Options{o.autoplay, o.seed.value_or(1), stdout});
+    FrameLoop::Options loopOptions;
+    loopOptions.headless = o.headless;
+    loopOptions.fixedStep = !o.script.empty() || player->has_value();
+    loopOptions.paced = !o.headless && !(std::getenv("SDL_VIDEODRIVER") && std::string(std::getenv("SDL_VIDEODRIVER")) == "dummy");
+#ifdef __EMSCRIPTEN__
+    // The page calls the frames after main has returned, so what they use lives as long
+    // as the page does.
+    loopOptions.sleeps = false;
+    auto* loop = new FrameLoop(*engine, *script, *player, loopOptions);
+    WebPage::Run(*loop, *player, o.seed.value_or(1));
+    (void)engine.release(), (void)backend.release(), (void)script.release(), (void)player.release();
+#else
+    FrameLoop loop(*engine, *script, *player, loopOptions);
+    while (loop.Frame()) {
     }
-    engine.NotifyClosing();
-    platform::Settings::Shared().Flush();
+    loop.Close();
+#endif
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // so writes that replace a file go through WriteAtomic: a crash or a full disk leaves either
 // the old file or the new one, never half of each. Errors are thrown as std::runtime_error
 // naming the path and the system's reason.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,6 +45,10 @@ std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_v
 // mid-write (".<name>.tmp-<pid>-<n>" beside it), except this process's own. Returns how
 // many went. Never throws.
 int RemoveStaleTemporaries(const std::filesystem::path& file);
+
+// How many writes and moves have finished in this run. The browser keeps files in memory
+// and copies them to the page's storage when this number has moved.
+uint64_t ChangesMade();
 
 // Called by WriteAtomic after the temporary file is complete and synced, just before the
 // rename: the crash tests kill the process there. Pass an empty function to remove it.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/CharConv.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/ui/Canvas.h"
@@ -13,7 +14,7 @@ namespace platform {
 namespace {
 bool ToFloat(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
-    auto r = std::from_chars(s.data(), end, out);
+    auto r = charconv::FromChars(s.data(), end, out);
     // "nan" and "inf" read as floats, but a step at either would never come due.
     return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
 }
