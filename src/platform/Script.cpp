@@ -118,13 +118,13 @@ std::vector<std::string> Script::RunDue(Engine& engine) {
                 break;
             case ScriptStep::Kind::TouchDown:
             case ScriptStep::Kind::TouchMove:
-            case ScriptStep::Kind::TouchUp:
-                e.kind = s.kind == ScriptStep::Kind::TouchDown ? RawEvent::Kind::FingerDown
-                         : s.kind == ScriptStep::Kind::TouchMove ? RawEvent::Kind::FingerMove
-                                                                  : RawEvent::Kind::FingerUp;
-                e.fingerId = s.finger;
-                engine.Inject(e);
+            case ScriptStep::Kind::TouchUp: {
+                const std::vector<RawEvent> touch = s.kind == ScriptStep::Kind::TouchDown ? touchScreen_.Down(s.finger, p)
+                                                    : s.kind == ScriptStep::Kind::TouchMove ? touchScreen_.Move(s.finger, p)
+                                                                                             : touchScreen_.Up(s.finger, p);
+                for (const RawEvent& t : touch) engine.Inject(t);
                 break;
+            }
             case ScriptStep::Kind::Screenshot: shots.push_back(s.text); break;
             case ScriptStep::Kind::Quit: engine.RequestQuit(); break;
         }

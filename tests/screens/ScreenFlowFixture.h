@@ -19,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/TempFolder.h"
+#include "platform/TouchScreenEvents.h"
 #include "screens/GameView.h"
 
 class ScreenFlowFixture : public ::testing::Test {
@@ -77,6 +78,23 @@ protected:
         ASSERT_NE(button, nullptr);
         Click(&button->gameObject());
     }
+    // A finger's tap at the middle of a UI object as a phone delivers it through SDL (the
+    // finger and SDL's mouse copy of it), lifted a few frames later.
+    void Touch(const platform::GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->activeInHierarchy()) << target->name << " is not shown";
+        const platform::Vector2 at = platform::Canvas::ToScreen(target->transform().position(), backend.ScreenSize());
+        for (const platform::RawEvent& e : touchScreen.Down(1, at)) backend.Push(e);
+        for (int i = 0; i < 4; ++i) Frame();
+        for (const platform::RawEvent& e : touchScreen.Up(1, at)) backend.Push(e);
+        Frame();
+        Frame();
+    }
+    void Touch(const platform::Button* button) {
+        ASSERT_NE(button, nullptr);
+        Touch(&button->gameObject());
+    }
+    platform::TouchScreenEvents touchScreen;
     void Key(const std::string& name) {
         platform::RawEvent e;
         e.kind = platform::RawEvent::Kind::Key;
