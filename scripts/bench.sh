@@ -2,6 +2,8 @@
 # Builds the game (the same build as the tests, -O2) and runs every benchmark program in bench/, each figure
 # printed beside its floor or anchor. Extra arguments go to every program
 # (e.g. --benchmark_filter=Draw). No display needed: SDL draws under the dummy driver.
+# With MUTANTS=1 it then runs tools/mutants/run.sh, which breaks each rule in turn and
+# expects the tests to fail (a build per mutant, so it is not on by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -30,4 +32,9 @@ if [ "$SURVEY_LEVELS" -gt 0 ]; then
   mkdir -p build/survey
   build/tilestack --headless --survey "$SURVEY_LEVELS" --seed 1 --data-dir build/survey | tee build/survey/table.md
   "$PY" tools/survey_plot.py build/survey/survey.csv build/survey/difficulty.png
+fi
+
+if [ "${MUTANTS:-0}" = 1 ]; then
+  echo "== tools/mutants/run.sh"
+  tools/mutants/run.sh
 fi
