@@ -105,20 +105,28 @@ def window(name, order, children, extra_comps=None, more_comps=None):
 def settle_view():
     victory = node("victory", children=[
         node("rays", [0, 300], [760, 760], comps=[image("light_rays", color="#FFFFFFAA"),
-                                                 {"type": "UIRotation", "rotationSpeed": 24}]),
+                                                 {"type": "UIRotation", "rotationSpeed": 0.5}]),
         node("banner", [0, 330], [600, 320], comps=[image("victory_banner", preserveAspect=True)]),
         label("victoryTitle", "LEVEL CLEAR!", [0, 282], [420, 64], HEADING, WHITE, True),
         star_list([0, 90], 110, 130, lift=24),
         label("rewardLine", "Coins for your stars", [0, -30], [540, 44], SMALL, INK),
+        label("noRewardLine", "Beat your best stars to earn coins", [0, -30], [540, 44], SMALL, INK,
+              active=False),
         node("coinRow", [0, -100], [300, 70], children=[
             node("coinIcon", [-70, 0], [64, 64], comps=[image("coin")]),
             label("coinGain", "+0", [40, 0], [160, 64], HEADING, INK, True, "MiddleLeft")]),
     ])
     fail = node("fail", active=False, children=[
-        node("failTile", [0, 250], [180, 200], comps=[image("failure_tile", preserveAspect=True)]),
-        label("failTitle", "LEVEL FAILED", [0, 100], [560, 70], TITLE, CORAL, True),
-        label("failHint", "Revive: a hint and 30 more seconds", [0, 30], [540, 50], SMALL, INK),
-        button("resurrectionButton", "button_secondary", [0, -90], [430, 110], children=[
+        node("failTile", [0, 265], [160, 180], comps=[image("failure_tile", preserveAspect=True)]),
+        label("failTitle", "LEVEL FAILED", [0, 125], [560, 70], TITLE, CORAL, True),
+        node("failReason", [0, 62], [540, 50], children=[
+            label("trayFull", "Tray full", [0, 0], [540, 50], BODY, INK, True),
+            label("timeUp", "Time's up", [0, 0], [540, 50], BODY, INK, True, active=False),
+            label("tooSlow", "Cleared, but too slowly for a star", [0, 0], [540, 50], BODY, INK, True,
+                  active=False)]),
+        label("failHint", "Revive: a hint and 30 more seconds", [0, 5], [540, 50], SMALL, INK),
+        label("restartHint", "Play it again a little faster", [0, 5], [540, 50], SMALL, INK, active=False),
+        button("resurrectionButton", "button_secondary", [0, -100], [430, 110], children=[
             node("reviveCoin", [-162, 4], [52, 52], comps=[image("coin")]),
             label("resurrectionLabel", "REVIVE  50", [30, 4], [300, 80], BODY, WHITE, True)]),
     ])
@@ -126,7 +134,7 @@ def settle_view():
         panel("panel", [620, 820], [
             victory, fail,
             icon_button("homeButton", "btn_home", [-215, -290]),
-            icon_button("restartButton", "btn_refresh", [-85, -290]),
+            icon_button("restartButton", "btn_restart", [-85, -290]),
             text_button("continueButton", "button_primary", [140, -290], [250, 100], "NEXT", HEADING),
         ], pos=(0, -60)),
     ], more_comps=[{"type": "ResultCues"}])
@@ -153,7 +161,7 @@ def reward_view():
             label(name + "Count", "x1", [0, -56], [120, 44], BODY, INK, True)])
     return window("FirstLoginRewardView", 20, [
         node("rays", [0, 120], [760, 760], comps=[image("light_rays", color="#FFFFFF88"),
-                                                 {"type": "UIRotation", "rotationSpeed": 18}]),
+                                                 {"type": "UIRotation", "rotationSpeed": 0.4}]),
         panel("panel", [600, 640], [
             header("WELCOME!", 300),
             label("rewardText", "A gift to start you off", [0, 200], [540, 50], BODY, INK),

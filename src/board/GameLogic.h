@@ -29,6 +29,7 @@ class GameView;
 class BackgroundCtrl;
 class BoardFeedback;
 class SaveFileWriter;
+class RunChanges;
 
 class GameLogic : public MonoSingleton<GameLogic> {
     TS_COMPONENT(GameLogic)
@@ -167,6 +168,8 @@ public:
     // Added by persistence: writes the save file off the frame thread and keeps the JSON of
     // unchanged level records between saves (made by the first save or LoadLevelRecords).
     std::shared_ptr<SaveFileWriter> saveFileWriter;
+    // What the run started from: the save gate opens at the player's first change.
+    std::shared_ptr<RunChanges> runChanges;
 
 private:
     std::vector<int32_t> playOutOrder_;

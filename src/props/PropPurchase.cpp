@@ -32,8 +32,19 @@ bool GameLogic::Resurrect() {
                             std::to_string(kResurrectPrice) + " needed");
         return false;
     }
+    // A revive must be able to act: with the board cleared there is nothing left to play
+    // (the level was cleared too slowly), and a full box the hint cannot complete would be
+    // lost again at once. Either way it takes no coins.
+    if (tileList.empty()) {
+        platform::Log::Info("resurrect refused: the board is empty");
+        return false;
+    }
+    const bool boxFull = static_cast<int32_t>(waitingToMergeTileList.size()) >= tileBoxTotalPos;
+    if (!Hint() && boxFull) {
+        platform::Log::Info("resurrect refused: the hint finds nothing to free the full box");
+        return false;
+    }
     AppConst::TotalCurrencyCount -= kResurrectPrice;
-    Hint();
     if (!gameView) return true;
     // The loss set the stars to 0; play goes on with the stars the HUD shows.
     gameStar = gameView->curShowStar;

@@ -23,11 +23,16 @@ void LevelCtrl::Awake() {
 
 void LevelCtrl::RebuildList() {
     GameLogic* logic = GameLogic::Instance();
-    levelList.clear();
-    for (const LevelInfoToSave& record : logic->completeLevelList) levelList.push_back(&record);
+    // Cell n - 1 shows level n: its record where it has one, a blank otherwise. After a
+    // save was lost the records may start past level 1 and leave gaps.
     const size_t total = logic->totalLevelCount > 0 ? static_cast<size_t>(logic->totalLevelCount) : 0;
-    blanks_.assign(total > levelList.size() ? total - levelList.size() : 0, LevelInfoToSave{});
-    for (const LevelInfoToSave& blank : blanks_) levelList.push_back(&blank);
+    blank_ = LevelInfoToSave{};
+    levelList.assign(total, &blank_);
+    for (const LevelInfoToSave& record : logic->completeLevelList) {
+        if (record.levelId < 1) continue;
+        const size_t index = static_cast<size_t>(record.levelId) - 1;
+        if (index < total) levelList[index] = &record;
+    }
     builtFrom_ = logic->completeLevelList.data();
     builtSize_ = logic->completeLevelList.size();
 }

@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "persistence/PeriodicSave.h"
 #include "persistence/Save.h"
 #include "platform/Settings.h"
 #include "platform/TempFolder.h"
@@ -172,9 +171,11 @@ SaveMoments ReadSaveMoments(const fs::path& log) {
     for (std::string line; std::getline(in, line);) {
         float clock = 0;
         int level = 0;
-        if (std::sscanf(line.c_str(), "[info] periodic save at game time %f: newest level %d", &clock, &level) == 2)
+        const size_t at = line.find("periodic save ");
+        const char* text = at == std::string::npos ? "" : line.c_str() + at;
+        if (std::sscanf(text, "periodic save at game time %f: newest level %d", &clock, &level) == 2)
             m.taken.emplace_back(clock, level);
-        else if (std::sscanf(line.c_str(), "[info] periodic save stored: newest level %d", &level) == 1)
+        else if (std::sscanf(text, "periodic save stored: newest level %d", &level) == 1)
             m.stored.push_back(level);
         else if (line.find("the stored settings wait for the next save") != std::string::npos ||
                  line.find("settings not saved") != std::string::npos)
@@ -183,16 +184,19 @@ SaveMoments ReadSaveMoments(const fs::path& log) {
     return m;
 }
 
+// The game saves every ten seconds of play, so a stop loses at most the last ten seconds.
 // The loss is measured in game time against the saves the game says it made, so neither a
-// slow disk nor a fast machine moves the bound: a save is taken every save interval, the
-// last one the game says it stored is what the settings hold, and every level won a whole
-// interval before that save was taken (its result window long left) is kept.
+// slow disk nor a fast machine moves the bound: a save is taken every ten seconds, the last
+// one the game says it stored is what the settings hold, and every level won ten seconds
+// before that save was taken (its result window long left) is kept.
+constexpr float kSaveSeconds = 10.0f;
+
 void CheckSaveMoments(const fs::path& log, const KilledRun& run, int storedLevel) {
     const SaveMoments m = ReadSaveMoments(log);
     EXPECT_EQ(m.failed, 0) << "a save was not written; see " << log;
     constexpr float kFrames = 2.0f / 60;  // the timer counts whole frames
     for (size_t k = 1; k < m.taken.size(); ++k)
-        EXPECT_LE(m.taken[k].first - m.taken[k - 1].first, kPeriodicSaveSeconds + kFrames)
+        EXPECT_LE(m.taken[k].first - m.taken[k - 1].first, kSaveSeconds + kFrames)
             << "no save between " << m.taken[k - 1].first << " and " << m.taken[k].first << "; see " << log;
     if (m.stored.empty()) return;
     ASSERT_LE(m.stored.size(), m.taken.size()) << log;
@@ -201,7 +205,7 @@ void CheckSaveMoments(const fs::path& log, const KilledRun& run, int storedLevel
     EXPECT_EQ(m.stored.back(), level) << log;
     EXPECT_GE(storedLevel, m.stored.back()) << "the game said it stored level " << m.stored.back() << "; see " << log;
     for (const LevelLine& l : run.levels)
-        if (l.won && l.clock + kPeriodicSaveSeconds <= takenAt) {
+        if (l.won && l.clock + kSaveSeconds <= takenAt) {
             EXPECT_GT(storedLevel, l.level) << "lost the win of level " << l.level << " at " << l.clock
                                             << " although the save taken at " << takenAt << " was stored";
         }

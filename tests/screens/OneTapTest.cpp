@@ -2,7 +2,6 @@
 // mouse copy of it, and whatever it presses (a shop button, a sound switch, a prop button,
 // a tile) acts once.
 #include "persistence/AppConst.h"
-#include "platform/Camera.h"
 #include "screens/ScreenFlowFixture.h"
 
 TEST_F(ScreenFlowFixture, ATapInTheShopBuysOnce) {
@@ -39,12 +38,7 @@ TEST_F(ScreenFlowFixture, ATapOnAPropButtonFiresItOnceAndATapOnATileTakesIt) {
             break;
         }
     ASSERT_NE(tile, nullptr);
-    const platform::Vector2 at = platform::Camera::main()->WorldToScreenPoint(tile->transform().position());
-    for (const platform::RawEvent& e : touchScreen.Down(3, at)) backend.Push(e);
-    Frame();
-    Frame();
-    for (const platform::RawEvent& e : touchScreen.Up(3, at)) backend.Push(e);
-    Frame();
+    Touch(tile);
     ASSERT_EQ(logic->waitingToMergeTileList.size(), 1u);
     EXPECT_EQ(logic->waitingToMergeTileList[0], tile);
     EXPECT_EQ(logic->curLevelTotalMove.size(), 1u);
