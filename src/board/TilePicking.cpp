@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardFeedback.h"
 #include "board/GameLogic.h"
 #include "framework/BaseWindow.h"
 #include "platform/GameObject.h"
@@ -115,6 +116,7 @@ void GameLogic::CheckMergeTile() {
             if (PictureName(box[i - 1]->tileSprite) != face || PictureName(box[i - 2]->tileSprite) != face) continue;
             for (int m = 0; m < 3; ++m) {
                 TileInfo* gone = box[i - 2];
+                if (feedback) feedback->OnMergeTile(*gone, m);
                 platform::GameObject::Destroy(&gone->gameObject());
                 box.erase(box.begin() + static_cast<long>(i - 2));
                 AudioManager::Instance()->PlayMergeAudio();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
+#include "platform/CharConv.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/ui/Canvas.h"
@@ -12,8 +14,9 @@ namespace platform {
 namespace {
 bool ToFloat(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
-    auto r = std::from_chars(s.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end;
+    auto r = charconv::FromChars(s.data(), end, out);
+    // "nan" and "inf" read as floats, but a step at either would never come due.
+    return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
 }
 bool ToInt(const std::string& s, int& out) {
     const char* end = s.data() + s.size();

@@ -4,6 +4,8 @@
 
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
+#include "persistence/LevelRecords.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -50,6 +52,18 @@ void SettleGameView::Awake() {
     Wire(restartButton, &SettleGameView::OnRestartBtnClick);
     Wire(homeButton, &SettleGameView::OnHomeBtnClick);
     Wire(resurrectionButton, &SettleGameView::OnResurrectionBtnClick);
+    // A win on screen when the game closes is paid and moves the progress before the
+    // close save writes: otherwise its stars would be kept, its coins lost, and the next
+    // start would deal the won level again.
+    if (platform::Engine::HasCurrent()) {
+        platform::Ref<SettleGameView> alive(this);
+        platform::Engine::Current().AddCloseListener(
+            [alive] {
+                SettleGameView* view = alive.Get();
+                if (view && view->gameObject().activeInHierarchy()) view->Pay();
+            },
+            platform::Engine::ClosePhase::Settle);
+    }
 }
 
 void SettleGameView::OnEnable() {
@@ -69,12 +83,11 @@ void SettleGameView::OnEnable() {
     PlaceBottomRow(false);
     Show(victory, true);
     for (size_t i = 0; i < starList.size(); ++i) Show(starList[i], static_cast<int32_t>(i) == starCount);
-    const int32_t index = logic->playerLevel - 1;
     wasNewest_ = logic->playerLevel == AppConst::PlayerCompleteLevel;
-    if (index >= 0 && index < static_cast<int32_t>(logic->completeLevelList.size())) {
-        LevelInfoToSave& record = logic->completeLevelList[static_cast<size_t>(index)];
-        previousBest_ = record.starCount;
-        if (wasNewest_ || starCount > record.starCount) record.starCount = starCount;
+    // By level number: after a save was lost the records may start past level 1.
+    if (LevelInfoToSave* record = LevelRecords::Find(logic->completeLevelList, logic->playerLevel)) {
+        previousBest_ = record->starCount;
+        if (wasNewest_ || starCount > record->starCount) record->starCount = starCount;
     } else {
         previousBest_ = -1;
     }
@@ -119,8 +132,9 @@ int32_t SettleGameView::CoinsToPay() const {
 }
 
 void SettleGameView::Pay() {
-    AppConst::TotalCurrencyCount += CoinsToPay();
-    if (starCount > 0 && wasNewest_) AppConst::PlayerCompleteLevel += 1;
+    // Counters saturate: a stored count near the limit must not wrap.
+    AppConst::TotalCurrencyCount = AppConst::AddCount(AppConst::TotalCurrencyCount, CoinsToPay());
+    if (starCount > 0 && wasNewest_) AppConst::PlayerCompleteLevel = AppConst::AddCount(AppConst::PlayerCompleteLevel, 1);
     // Paid once: a second home or continue on the same result (keys and a click in one
     // frame) must not pay again.
     starCount = 0;
