@@ -400,6 +400,9 @@ def game_scene():
             node("gameBg", size=[720, 1600], comps=[image("bg_meadow")])]),
         node("TouchInputCtrl", comps=[{"type": "TouchInputCtrl"}]),
         {"name": "Board", "template": "Prefabs/Board"},
+        # The tile picker joins the board only where there is a player; the level printer
+        # deals the same board with nobody to tap it.
+        node("GameTouchCtrl", comps=[{"type": "GameTouchCtrl"}]),
         node("guideFinger2", active=False, comps=[{"type": "SpriteRenderer", "sprite": "pointer", "order": 20000}]),
         node("Feedback", comps=[{"type": "MergeEffects"}, {"type": "DangerCues"}, {"type": "LessonCues"}]),
         audio(),
