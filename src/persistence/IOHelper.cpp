@@ -1,5 +1,7 @@
 #include "persistence/IOHelper.h"
 
+#include "platform/Base64AesDecoder.h"
+
 bool IOHelper::IsFileExists(const std::string& fileName) {
     return platform::Files::Exists(fileName) && !platform::Files::IsDirectory(fileName);
 }
@@ -27,7 +29,8 @@ std::string IOHelper::RijndaelDecrypt(std::string_view pString, std::string_view
     return platform::Crypto::AesEcbDecrypt(platform::Crypto::Base64Decode(pString), pKey);
 }
 
-std::string IOHelper::GetJson(const std::string& fileName) {
-    const std::string text = platform::Files::ReadAll(fileName);
-    return RijndaelDecrypt(text, SaveKey::Get());
+std::string IOHelper::GetJson(const std::string& fileName) { return std::string(GetPaddedJson(fileName).view()); }
+
+platform::PaddedText IOHelper::GetPaddedJson(const std::string& fileName) {
+    return platform::Crypto::DecipherBase64AesFile(fileName, SaveKey::Get());
 }

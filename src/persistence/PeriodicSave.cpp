@@ -14,11 +14,13 @@
 #include "persistence/AppConstKeys.h"
 #include "persistence/IOHelper.h"
 #include "persistence/Save.h"
+#include "persistence/SaveDocumentReader.h"
 #include "persistence/SaveFileWriter.h"
 #include "persistence/SaveKey.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Memory.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
 
@@ -135,9 +137,14 @@ void GameLogic::LoadLevelRecords() {
     }
     std::string reason;
     try {
-        if (std::optional<Save> save = Save::LoadPlayerData(path)) {
-            completeLevelList = std::move(save->playerCompleteLevel);
+        SaveDocument document = Save::LoadPlayerDocument(path);
+        if (document.save) {
+            completeLevelList = std::move(document.save->playerCompleteLevel);
             DropRecordsPastTheStoredProgress(completeLevelList);
+            // The first save writes the records nobody changed from their text in this file.
+            writer.cache().Seed(document, completeLevelList.size());
+            document = SaveDocument{};
+            platform::Memory::ReturnFreeMemory();  // the reader's working memory
             return;
         }
         reason = "the document is null";
@@ -159,9 +166,21 @@ void GameLogic::SaveData() {
 }
 
 void GameLogic::PeriodicSave() {
-    if (saveFileWriter) FinishDone(*saveFileWriter);
+    if (saveFileWriter) {
+        // A level started while the last save is still being written waits for that write
+        // and its keys: a stop then never finds the file more than one level ahead of the
+        // stored progress.
+        const size_t inHand = saveFileWriter->RecordsInHand();
+        if (inHand && completeLevelList.size() > inHand) saveFileWriter->Wait();
+        FinishDone(*saveFileWriter);
+    }
     saveTimer += platform::Time::deltaTime();
-    if (saveTimer >= kSaveInterval && isCanSaveData) {
+    // A save whose file is still being written holds the next one back, frame after frame,
+    // until it is on disk and its keys are stored: play does not wait for the disk, each
+    // file written is followed by its own keys, and the save that comes then records the
+    // board as it is by that time. Only where a write takes longer than the interval (the
+    // headless game, running far faster than real time) does this ever happen.
+    if (saveTimer >= kSaveInterval && isCanSaveData && !(saveFileWriter && saveFileWriter->Busy())) {
         saveTimer = 0;
         SaveData();
     }

@@ -25,6 +25,7 @@ void SaveFileWriter::Submit(std::vector<LevelInfoToSave>& records, std::string p
     {
         std::unique_lock<std::mutex> lock(mutex_);
         idle_.wait(lock, [this] { return !busy_; });
+        recordsInHand_ = job.pieces.size();
         job_ = std::move(job);
         busy_ = true;
     }
@@ -41,6 +42,11 @@ std::vector<SaveFileWriter::Outcome> SaveFileWriter::TakeOutcomes() {
 void SaveFileWriter::Wait() {
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return !busy_; });
+}
+
+size_t SaveFileWriter::RecordsInHand() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return busy_ ? recordsInHand_ : 0;
 }
 
 bool SaveFileWriter::Busy() const {

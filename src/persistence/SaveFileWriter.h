@@ -42,6 +42,8 @@ public:
     // Blocks until no write is in hand.
     void Wait();
     bool Busy() const;
+    // How many level records the write in hand holds; 0 when none is in hand.
+    size_t RecordsInHand() const;
     // Never write over this file in this run (an unreadable save that could not be moved
     // out of the way still holds the player's history).
     void RefuseToReplace(const std::string& path) { refused_.insert(path); }
@@ -64,6 +66,7 @@ private:
     std::condition_variable idle_;
     std::optional<Job> job_;
     bool busy_ = false;
+    size_t recordsInHand_ = 0;
     bool stopping_ = false;
     std::vector<Outcome> outcomes_;
     std::set<std::string> refused_;
