@@ -25,7 +25,7 @@
 #include "persistence/SaveFileWriter.h"
 #include "persistence/SaveDocumentReader.h"
 #include "persistence/SaveKey.h"
-#include "platform/Base64AesDecoder.h"
+#include "platform/Base64Aes.h"
 #include "platform/Crypto.h"
 #include "platform/Files.h"
 #include "platform/Json.h"

@@ -1,6 +1,6 @@
 #include "persistence/IOHelper.h"
 
-#include "platform/Base64AesDecoder.h"
+#include "platform/Base64Aes.h"
 
 bool IOHelper::IsFileExists(const std::string& fileName) {
     return platform::Files::Exists(fileName) && !platform::Files::IsDirectory(fileName);
@@ -22,7 +22,8 @@ void IOHelper::WriteEnciphered(const std::string& fileName, std::string_view jso
 
 std::string IOHelper::RijndaelEncrypt(std::string_view pString, std::string_view pKey) {
     // Our strings already hold UTF-8 bytes, so key and text go to the cipher as they are.
-    return platform::Crypto::Base64Encode(platform::Crypto::AesEcbEncrypt(pString, pKey));
+    // Sealed in pieces on several cores: the file of a long-played game is tens of megabytes.
+    return platform::Crypto::SealBase64Aes(pString, pKey);
 }
 
 std::string IOHelper::RijndaelDecrypt(std::string_view pString, std::string_view pKey) {

@@ -5,9 +5,12 @@
 
 #include "persistence/IOHelper.h"
 
-SaveFileWriter::SaveFileWriter() : thread_([this] { Run(); }) {}
+SaveFileWriter::SaveFileWriter(bool ownThread) {
+    if (ownThread) thread_ = std::thread([this] { Run(); });
+}
 
 SaveFileWriter::~SaveFileWriter() {
+    if (!thread_.joinable()) return;
     {
         std::unique_lock<std::mutex> lock(mutex_);
         idle_.wait(lock, [this] { return !busy_; });
@@ -25,11 +28,21 @@ void SaveFileWriter::Submit(std::vector<LevelInfoToSave>& records, std::string p
     {
         std::unique_lock<std::mutex> lock(mutex_);
         idle_.wait(lock, [this] { return !busy_; });
-        recordsInHand_ = job.pieces.size();
         job_ = std::move(job);
         busy_ = true;
+        if (!thread_.joinable()) {
+            WriteJobInHand();
+            return;
+        }
     }
     wake_.notify_all();
+}
+
+void SaveFileWriter::WriteJobInHand() {
+    Job job = std::move(*job_);
+    job_.reset();
+    outcomes_.push_back(Write(job));
+    busy_ = false;
 }
 
 std::vector<SaveFileWriter::Outcome> SaveFileWriter::TakeOutcomes() {
@@ -42,11 +55,6 @@ std::vector<SaveFileWriter::Outcome> SaveFileWriter::TakeOutcomes() {
 void SaveFileWriter::Wait() {
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return !busy_; });
-}
-
-size_t SaveFileWriter::RecordsInHand() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return busy_ ? recordsInHand_ : 0;
 }
 
 bool SaveFileWriter::Busy() const {

@@ -16,6 +16,7 @@
 #include "persistence/AppConstKeys.h"
 #include "persistence/LevelInfoToSave.h"
 #include "persistence/LevelJsonCache.h"
+#include "platform/Threads.h"
 
 class SaveFileWriter {
 public:
@@ -26,7 +27,9 @@ public:
         std::optional<AppConstKeys::Values> keys;  // to store once the file is written
     };
 
-    SaveFileWriter();
+    // Without a thread of its own (a build that has none) every write is done inside
+    // Submit, and its outcome is there for the next TakeOutcomes.
+    explicit SaveFileWriter(bool ownThread = platform::kHasThreads);
     // Finishes the write in hand (a save under way is not thrown away), then stops.
     ~SaveFileWriter();
     SaveFileWriter(const SaveFileWriter&) = delete;
@@ -42,8 +45,6 @@ public:
     // Blocks until no write is in hand.
     void Wait();
     bool Busy() const;
-    // How many level records the write in hand holds; 0 when none is in hand.
-    size_t RecordsInHand() const;
     // Never write over this file in this run (an unreadable save that could not be moved
     // out of the way still holds the player's history).
     void RefuseToReplace(const std::string& path) { refused_.insert(path); }
@@ -58,6 +59,8 @@ private:
         std::optional<AppConstKeys::Values> keys;
     };
     void Run();
+    // Writes the job in hand and files its outcome; the mutex is held by the caller.
+    void WriteJobInHand();
     static Outcome Write(Job& job);
 
     LevelJsonCache cache_;
@@ -66,7 +69,6 @@ private:
     std::condition_variable idle_;
     std::optional<Job> job_;
     bool busy_ = false;
-    size_t recordsInHand_ = 0;
     bool stopping_ = false;
     std::vector<Outcome> outcomes_;
     std::set<std::string> refused_;

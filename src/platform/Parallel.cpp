@@ -4,9 +4,12 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
-#if !defined(TILESTACK_NO_THREADS) && !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
+#include "platform/Threads.h"
+
+#if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
 #define TILESTACK_PARALLEL 1
 #include <thread>
 #endif
@@ -47,10 +50,15 @@ void RunChunks(size_t pieces, const std::function<void(size_t)>& work) {
         }
     };
 #ifdef TILESTACK_PARALLEL
+    static_assert(kHasThreads);
     std::vector<std::thread> helpers;
     const size_t helping = std::min(Workers(), pieces) - (pieces ? 1 : 0);
     helpers.reserve(helping);
-    for (size_t h = 0; h < helping; ++h) helpers.emplace_back(take);
+    try {
+        for (size_t h = 0; h < helping; ++h) helpers.emplace_back(take);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones started and this one share the pieces.
+    }
     take();
     for (std::thread& t : helpers) t.join();
 #else

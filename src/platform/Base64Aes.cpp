@@ -1,8 +1,9 @@
-#include "platform/Base64AesDecoder.h"
+#include "platform/Base64Aes.h"
 
 #include <openssl/evp.h>
 
 #include <array>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -69,18 +70,39 @@ size_t DecodeQuads(const char* text, size_t n, size_t at, size_t padding, unsign
     return static_cast<size_t>(d - out);
 }
 
-void DecipherInPlace(unsigned char* bytes, size_t n, std::string_view key32) {
+// Runs AES-256-ECB over whole blocks in place; the PKCS#7 padding is the callers' (the
+// last block of the whole text is padded or checked once).
+void Cipher(unsigned char* bytes, size_t n, std::string_view key32, bool encrypt) {
     using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
     Context ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx) throw std::runtime_error("cannot create a cipher context");
     const auto* key = reinterpret_cast<const unsigned char*>(key32.data());
-    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key, nullptr) != 1)
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1)
         throw std::runtime_error("cannot set up AES-256-ECB");
-    // The padding is checked once, on the last block of the whole text.
     EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
     int got = 0;
-    if (EVP_DecryptUpdate(ctx.get(), bytes, &got, bytes, static_cast<int>(n)) != 1 || static_cast<size_t>(got) != n)
+    if (EVP_CipherUpdate(ctx.get(), bytes, &got, bytes, static_cast<int>(n)) != 1 || static_cast<size_t>(got) != n)
         throw std::runtime_error("AES failed");
+}
+
+void EncodeBytes(const unsigned char* s, size_t n, char* out) {
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    size_t i = 0;
+    for (; i + 3 <= n; i += 3, out += 4) {
+        const uint32_t v = static_cast<uint32_t>(s[i]) << 16 | static_cast<uint32_t>(s[i + 1]) << 8 | s[i + 2];
+        out[0] = kAlphabet[v >> 18];
+        out[1] = kAlphabet[(v >> 12) & 63];
+        out[2] = kAlphabet[(v >> 6) & 63];
+        out[3] = kAlphabet[v & 63];
+    }
+    if (i < n) {
+        const bool two = i + 1 < n;
+        const uint32_t v = static_cast<uint32_t>(s[i]) << 16 | (two ? static_cast<uint32_t>(s[i + 1]) << 8 : 0);
+        out[0] = kAlphabet[v >> 18];
+        out[1] = kAlphabet[(v >> 12) & 63];
+        out[2] = two ? kAlphabet[(v >> 6) & 63] : '=';
+        out[3] = '=';
+    }
 }
 
 // `fetch(at, n, scratch)` hands back the `n` characters of the text from `at`.
@@ -109,7 +131,7 @@ PaddedText Decipher(size_t textSize, const Fetch& fetch, std::string_view key32)
         std::vector<char> scratch;
         const char* text = fetch(at, n, scratch);
         const size_t bytes = DecodeQuads(text, n, at, p + 1 == pieces ? padding : 0, out + p * kPieceBytes);
-        if (wholeBlocks) DecipherInPlace(out + p * kPieceBytes, bytes, key32);
+        if (wholeBlocks) Cipher(out + p * kPieceBytes, bytes, key32, false);
     });
     if (!wholeBlocks)
         throw std::runtime_error("AES: ciphertext of " + std::to_string(cipherSize) +
@@ -123,6 +145,28 @@ PaddedText Decipher(size_t textSize, const Fetch& fetch, std::string_view key32)
 }
 
 }  // namespace
+
+std::string SealBase64Aes(std::string_view plain, std::string_view key32) {
+    if (key32.size() != 32)
+        throw std::runtime_error("AES-256 needs a 32-byte key, got " + std::to_string(key32.size()) + " bytes");
+    // PKCS#7: always 1 to 16 bytes of padding, each holding the count.
+    const size_t pad = kBlock - plain.size() % kBlock;
+    const size_t cipherSize = plain.size() + pad;
+    const size_t textSize = cipherSize / 3 * 4 + (cipherSize % 3 ? 4 : 0);
+    std::string text(textSize, '\0');
+    const size_t pieces = (cipherSize + kPieceBytes - 1) / kPieceBytes;
+    Parallel::RunChunks(pieces, [&](size_t p) {
+        const size_t at = p * kPieceBytes;
+        const size_t n = std::min(kPieceBytes, cipherSize - at);
+        std::vector<unsigned char> block(n);
+        const size_t fromPlain = std::min(n, plain.size() > at ? plain.size() - at : 0);
+        if (fromPlain) std::memcpy(block.data(), plain.data() + at, fromPlain);
+        std::memset(block.data() + fromPlain, static_cast<int>(pad), n - fromPlain);
+        Cipher(block.data(), n, key32, true);
+        EncodeBytes(block.data(), n, text.data() + p * kPieceText);
+    });
+    return text;
+}
 
 PaddedText DecipherBase64Aes(std::string_view text, std::string_view key32) {
     return Decipher(

@@ -1,7 +1,6 @@
-// The save file opened in pieces on several cores gives what Base64Decode then
-// AesEcbDecrypt give in one piece: the same bytes for every good text, an error for every
-// damaged one.
-#include "platform/Base64AesDecoder.h"
+// The save file sealed and opened in pieces on several cores gives what the one-piece
+// cipher and Base64 give: the same bytes for every good text, an error for every damaged one.
+#include "platform/Base64Aes.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +44,7 @@ std::optional<std::string> InPieces(const std::string& text) {
     }
 }
 
-TEST(Base64AesDecoderTest, EveryLengthAndPieceBoundaryOpensToTheSameBytes) {
+TEST(Base64AesTest, EveryLengthAndPieceBoundaryOpensToTheSameBytes) {
     // Lengths around the padding cases and around the 768 KiB a piece opens to.
     const size_t piece = 786432;
     for (size_t n : {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{47}, size_t{48}, piece - 17,
@@ -57,7 +56,17 @@ TEST(Base64AesDecoderTest, EveryLengthAndPieceBoundaryOpensToTheSameBytes) {
     }
 }
 
-TEST(Base64AesDecoderTest, DamagedTextsFailAsInOnePiece) {
+TEST(Base64AesTest, SealingInPiecesGivesTheBytesOfSealingInOne) {
+    const size_t piece = 786432;
+    for (size_t n : {size_t{0}, size_t{1}, size_t{2}, size_t{15}, size_t{16}, size_t{31}, size_t{32}, piece - 16,
+                     piece - 3, piece - 1, piece, piece + 2, 2 * piece + 7}) {
+        const std::string plain = Plain(n, static_cast<unsigned>(n) + 11);
+        EXPECT_EQ(SealBase64Aes(plain, kKey), Sealed(plain)) << n;
+    }
+    EXPECT_THROW(SealBase64Aes("x", "short key"), std::runtime_error);
+}
+
+TEST(Base64AesTest, DamagedTextsFailAsInOnePiece) {
     const std::string good = Sealed(Plain(2000000, 7));  // three pieces
     struct Case {
         const char* what;
@@ -86,7 +95,7 @@ TEST(Base64AesDecoderTest, DamagedTextsFailAsInOnePiece) {
     EXPECT_THROW(DecipherBase64Aes(good, "short key"), std::runtime_error);
 }
 
-TEST(Base64AesDecoderTest, AFileOpensAsItsText) {
+TEST(Base64AesTest, AFileOpensAsItsText) {
     tilestack_test::TempFolder folder("decoder");
     const std::string plain = Plain(1500000, 3);
     const auto file = folder / "GameData.sav";
