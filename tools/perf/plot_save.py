@@ -11,8 +11,11 @@ import matplotlib.pyplot as plt  # noqa: E402
 
 
 def runs(path):
+    """The medians where the run was repeated, else the single runs."""
     with open(path) as f:
-        return [b for b in json.load(f)["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
+        benchmarks = json.load(f)["benchmarks"]
+    medians = [b for b in benchmarks if b.get("aggregate_name") == "median"]
+    return medians or [b for b in benchmarks if b.get("run_type", "iteration") == "iteration"]
 
 
 def series(benchmarks, name, field="real_time"):
