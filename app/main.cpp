@@ -1,5 +1,7 @@
 // tilestack: reads the flags, chooses a backend, loads the launch scene and runs the frame
 // loop. Everything else lives in the library.
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -7,14 +9,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "FrameLoop.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/DifficultySurvey.h"
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "platform/AssetFolder.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
@@ -27,6 +33,9 @@
 #include "platform/Settings.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "WebPage.h"
+#endif
 
 namespace {
 
@@ -43,7 +52,10 @@ constexpr const char* kUsage =
     "  --scene NAME       start in scene NAME instead of the launch screen (BoardPreview: the board alone)\n"
     "  --autoplay N       play N levels from the stored progress by looking and clicking, like a player;\n"
     "                     headless as fast as the frames go, in a window at a pace a person can watch\n"
-    "  --print-level N    with --headless: generate level N as a new game would and print its record as JSON\n";
+    "  --print-level N    with --headless: generate level N as a new game would and print its record as JSON\n"
+    "  --survey N         with --headless: play N levels of each block of 60 with the survey's player models,\n"
+    "                     print the table and, with --data-dir, write survey.csv there\n"
+    "  --survey-levels A-B  survey only levels A to B of each block (default 1-60)\n";
 
 struct Options {
     bool headless = false;
@@ -53,6 +65,8 @@ struct Options {
     std::string scene = "Launch";
     int printLevel = 0;
     int autoplay = 0;
+    int survey = 0;
+    const char* surveyLevels = "1-60";
     int windowWidth = 0;
     int windowHeight = 0;
 };
@@ -74,13 +88,22 @@ std::filesystem::path FindAssets(const char* argv0) {
     return found;
 }
 
+bool SceneNameIsSound(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
 // Returns an exit code when the flags say to stop now.
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        // The next argument, unless it is missing or another flag ("--data-dir --headless"
+        // names no folder).
         auto value = [&](const char* flag) -> const char* {
-            if (i + 1 >= argc) return nullptr;
             (void)flag;
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) return nullptr;
             return argv[++i];
         };
         if (a == "--help") {
@@ -99,8 +122,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
             const char* v = value("--seed");
             char* end = nullptr;
             if (!v || !*v) return Fail("--seed needs a number");
+            errno = 0;
             const unsigned long long n = std::strtoull(v, &end, 10);
             if (*end != '\0' || *v == '-') return Fail(std::string("--seed needs a number, not \"") + v + "\"");
+            if (errno == ERANGE) return Fail(std::string("--seed ") + v + " does not fit in 64 bits");
             o.seed = n;
         } else if (a == "--script") {
             const char* v = value("--script");
@@ -124,6 +149,14 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
             const long n = v ? std::strtol(v, &end, 10) : 0;
             if (!v || *end != '\0' || n < 1 || n > 1000000) return Fail("--autoplay needs a number of levels from 1");
             o.autoplay = static_cast<int>(n);
+        } else if (a == "--survey") {
+            const char* v = value("--survey");
+            char* end = nullptr;
+            const long n = v ? std::strtol(v, &end, 10) : 0;
+            if (!v || *end != '\0' || n < 1 || n > 100000) return Fail("--survey needs a number of levels per block from 1");
+            o.survey = static_cast<int>(n);
+        } else if (a == "--survey-levels") {
+            o.surveyLevels = value("--survey-levels");
         } else if (a == "--print-level") {
             const char* v = value("--print-level");
             char* end = nullptr;
@@ -135,21 +168,15 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         }
     }
     if (o.printLevel && !o.headless) return Fail("--print-level needs --headless");
+    if (o.survey && !o.headless) return Fail("--survey needs --headless");
     if (o.autoplay && !o.script.empty()) return Fail("--autoplay and --script both want the mouse; choose one");
-    if (o.headless && o.script.empty() && !o.printLevel && !o.autoplay)
-        return Fail("--headless needs --script, --autoplay or --print-level");
+    if (o.headless && o.script.empty() && !o.printLevel && !o.autoplay && !o.survey)
+        return Fail("--headless needs --script, --autoplay, --print-level or --survey");
+    std::error_code ec;
+    if (!o.dataDir.empty() && std::filesystem::exists(o.dataDir, ec) && !std::filesystem::is_directory(o.dataDir, ec))
+        return Fail("--data-dir " + o.dataDir.string() + " is not a folder");
+    if (!SceneNameIsSound(o.scene)) return Fail("--scene needs a scene name of letters and digits, not \"" + o.scene + "\"");
     return std::nullopt;
-}
-
-void SaveScreenshot(platform::Engine& engine, const std::string& file) {
-    platform::Image image;
-    std::string error;
-    if (!engine.Screenshot(image)) {
-        platform::Log::Error("screenshot " + file + ": this backend draws nothing");
-        return;
-    }
-    if (!platform::SavePng(image, file, &error)) platform::Log::Error("screenshot " + file + ": " + error);
-    else platform::Log::Info("screenshot " + file);
 }
 
 // Generates a level as a new game at that level would, touching no stored progress: no
@@ -175,23 +202,24 @@ int PrintLevel(const Options& o, const char* argv0) {
     return 0;
 }
 
-// Level generation logs thousands of lines a level; the log of the last runs is kept and an
-// older one is moved aside once it grows large, so the data folder does not fill up.
-void OpenLog(const std::filesystem::path& file) {
-    constexpr std::uintmax_t kKeepBytes = 8u * 1024 * 1024;
-    std::error_code ec;
-    if (std::filesystem::file_size(file, ec) > kKeepBytes && !ec) {
-        std::filesystem::rename(file, std::filesystem::path(file).concat(".old"), ec);
-    }
-    platform::Log::OpenFile(file);
-}
-
 int Run(const Options& o, const char* argv0) {
     if (o.printLevel) return PrintLevel(o, argv0);
-    platform::Script script;
+    if (o.survey) {
+        DifficultySurvey::Options survey;
+        survey.levelsPerBlock = o.survey;
+        survey.seed = o.seed.value_or(1);
+        survey.assets = FindAssets(argv0);
+        if (!DifficultySurvey::ParseLevels(o.surveyLevels, survey)) return Fail("--survey-levels needs levels like 57-60");
+        if (!o.dataDir.empty()) platform::Files::CreateDirectories(o.dataDir), survey.csv = o.dataDir / "survey.csv";
+        return DifficultySurvey::Run(survey);
+    }
+    const std::filesystem::path assets = FindAssets(argv0);
+    if (!std::filesystem::exists(assets / "Scenes" / (o.scene + ".json")))
+        return Fail("--scene " + o.scene + ": no such scene in " + (assets / "Scenes").string());
+    auto script = std::make_unique<platform::Script>();
     if (!o.script.empty()) {
         std::string error;
-        if (!script.LoadFile(o.script, &error)) return Fail(error);
+        if (!script->LoadFile(o.script, &error)) return Fail(error);
     }
     std::unique_ptr<platform::IBackend> backend;
     if (o.headless) {
@@ -209,40 +237,62 @@ int Run(const Options& o, const char* argv0) {
         }
     }
     const std::filesystem::path data = o.dataDir.empty() ? platform::DefaultDataFolder() : o.dataDir;
-    platform::Files::CreateDirectories(data);
-    OpenLog(data / "tilestack.log");
+    try {
+        platform::Files::CreateDirectories(data);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tilestack: cannot use the data folder: %s\n", e.what());
+        return 1;
+    }
+#ifndef __EMSCRIPTEN__
+    // Before anything in the folder is read or written: a second copy of the game on it
+    // would write its own progress over this one's.
+    platform::DataFolderLock lock;
+    std::string lockError;
+    switch (lock.Acquire(data, &lockError)) {
+        case platform::DataFolderLock::Result::HeldElsewhere:
+            std::fprintf(stderr, "tilestack: tilestack is already running with this data folder (%s)\n", data.string().c_str());
+            return 2;
+        case platform::DataFolderLock::Result::Failed:
+            // A read-only folder cannot be locked nor written; the game still plays from it.
+            std::fprintf(stderr, "tilestack: the data folder cannot be locked (%s); going on without the lock\n",
+                         lockError.c_str());
+            break;
+        case platform::DataFolderLock::Result::Held:
+            break;
+    }
+    platform::Log::OpenFile(data / "tilestack.log");
+#endif  // the page's data folder is copied to its storage on every save: the log stays in the console
     if (o.seed) platform::Random::Seed(*o.seed);
     else platform::Random::SeedFromClock();
     platform::Settings::Shared().Open(data / "settings.json");
 
-    platform::Engine engine(*backend, platform::EngineOptions{FindAssets(argv0), data});
-    engine.scenes().LoadSceneNow(o.scene);
+    auto engine = std::make_unique<platform::Engine>(*backend, platform::EngineOptions{assets, data});
+    if (!engine->scenes().LoadSceneNow(o.scene)) {
+        std::fprintf(stderr, "tilestack: the scene \"%s\" could not be loaded (see the log)\n", o.scene.c_str());
+        return 1;
+    }
 
     // With a script or the autoplay player, game time steps by a fixed frame so runs repeat
     // exactly; a window still paces the frames to real time so a person can watch.
-    std::optional<AutoPlayer> player;
-    if (o.autoplay) player.emplace(AutoPlayer::Options{o.autoplay, o.seed.value_or(1), stdout});
-    const bool fixedStep = !o.script.empty() || player.has_value();
-    const bool paced = !o.headless && !(std::getenv("SDL_VIDEODRIVER") && std::string(std::getenv("SDL_VIDEODRIVER")) == "dummy");
-    constexpr float kFrame = 1.0f / 60.0f;
-    auto last = std::chrono::steady_clock::now();
-    while (!engine.quitRequested()) {
-        std::vector<std::string> shots = script.RunDue(engine);
-        if (player) player->BeforeFrame(engine);
-        float dt = kFrame;
-        const auto now = std::chrono::steady_clock::now();
-        if (!fixedStep) dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-        last = now;
-        engine.Step(dt);
-        for (const std::string& shot : shots) SaveScreenshot(engine, shot);
-        if (player ? player->finished() : o.headless && script.finished()) engine.RequestQuit();
-        if (paced && fixedStep) std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
-        // Without vertical sync (a software renderer) nothing else would stop the loop from
-        // spinning a core; with it the present has already waited longer than this.
-        else if (!o.headless && !fixedStep) std::this_thread::sleep_until(now + std::chrono::microseconds(8000));
+    auto player = std::make_unique<std::optional<AutoPlayer>>();
+    if (o.autoplay) player->emplace(AutoPlayer::Options{o.autoplay, o.seed.value_or(1), stdout});
+    FrameLoop::Options loopOptions;
+    loopOptions.headless = o.headless;
+    loopOptions.fixedStep = !o.script.empty() || player->has_value();
+    loopOptions.paced = !o.headless && !(std::getenv("SDL_VIDEODRIVER") && std::string(std::getenv("SDL_VIDEODRIVER")) == "dummy");
+#ifdef __EMSCRIPTEN__
+    // The page calls the frames after main has returned, so what they use lives as long
+    // as the page does.
+    loopOptions.sleeps = false;
+    auto* loop = new FrameLoop(*engine, *script, *player, loopOptions);
+    WebPage::Run(*loop, *player, o.seed.value_or(1));
+    (void)engine.release(), (void)backend.release(), (void)script.release(), (void)player.release();
+#else
+    FrameLoop loop(*engine, *script, *player, loopOptions);
+    while (loop.Frame()) {
     }
-    engine.NotifyClosing();
-    platform::Settings::Shared().Flush();
+    loop.Close();
+#endif
     return 0;
 }
 
@@ -251,5 +301,12 @@ int Run(const Options& o, const char* argv0) {
 int main(int argc, char** argv) {
     Options o;
     if (auto code = ParseArgs(argc, argv, o)) return *code;
-    return Run(o, argv[0]);
+    // Whatever could not be set up (a damaged font, a folder that cannot be made) ends
+    // with one line saying so, not an abort.
+    try {
+        return Run(o, argv[0]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tilestack: cannot run: %s\n", e.what());
+        return 1;
+    }
 }

@@ -100,7 +100,11 @@ void GameLogic::CreateOtherFloorTile(int32_t floors) {
         }
     } else {
         const auto type = static_cast<int32_t>(selectedFirstFloor.createTileType);
-        for (int32_t f = 2; f <= floors; ++f)
+        // A floor can only stand on tiles of the floor below, so once one floor adds no
+        // tile no higher floor can: a huge level number stops there instead of walking
+        // millions of empty floors.
+        for (int32_t f = 2; f <= floors; ++f) {
+            const size_t before = tileList.size();
             for (int32_t i = 1; i <= tileMeshRow - 2; ++i)
                 for (int32_t j = 1; j <= tileMeshColumn - 2; ++j) switch (type) {
                         case 0: CreateTileByCornerPoints(f, i, j, 4); break;
@@ -111,6 +115,8 @@ void GameLogic::CreateOtherFloorTile(int32_t floors) {
                         case 5: CreateTileByAnyPoints(f, i, j, 2); break;
                         default: platform::Log::Error("没有生成其他层！"); break;
                     }
+            if (tileList.size() == before) break;
+        }
     }
     SetTotalTile3Times();
     SaveTotalTilePlaceInfo();

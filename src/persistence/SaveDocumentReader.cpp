@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Json.h"
+#include "platform/Threads.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ bool SaveDocumentReader::ReadInSlices(const std::vector<std::string_view>& level
 
 std::optional<Save> SaveDocumentReader::Read(std::string_view json) {
     std::vector<std::string_view> levels;
-    if (SplitLevels(json, levels) && levels.size() >= kLevelsWorthSlicing) {
+    if (platform::kHasThreads && SplitLevels(json, levels) && levels.size() >= kLevelsWorthSlicing) {
         Save save;
         if (ReadInSlices(levels, save)) return save;
     }

@@ -5,9 +5,12 @@
 
 #include "persistence/IOHelper.h"
 
-SaveFileWriter::SaveFileWriter() : thread_([this] { Run(); }) {}
+SaveFileWriter::SaveFileWriter(bool ownThread) {
+    if (ownThread) thread_ = std::thread([this] { Run(); });
+}
 
 SaveFileWriter::~SaveFileWriter() {
+    if (!thread_.joinable()) return;
     {
         std::unique_lock<std::mutex> lock(mutex_);
         idle_.wait(lock, [this] { return !busy_; });
@@ -27,8 +30,19 @@ void SaveFileWriter::Submit(std::vector<LevelInfoToSave>& records, std::string p
         idle_.wait(lock, [this] { return !busy_; });
         job_ = std::move(job);
         busy_ = true;
+        if (!thread_.joinable()) {
+            WriteJobInHand();
+            return;
+        }
     }
     wake_.notify_all();
+}
+
+void SaveFileWriter::WriteJobInHand() {
+    Job job = std::move(*job_);
+    job_.reset();
+    outcomes_.push_back(Write(job));
+    busy_ = false;
 }
 
 std::vector<SaveFileWriter::Outcome> SaveFileWriter::TakeOutcomes() {

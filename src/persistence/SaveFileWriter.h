@@ -16,6 +16,7 @@
 #include "persistence/AppConstKeys.h"
 #include "persistence/LevelInfoToSave.h"
 #include "persistence/LevelJsonCache.h"
+#include "platform/Threads.h"
 
 class SaveFileWriter {
 public:
@@ -26,7 +27,9 @@ public:
         std::optional<AppConstKeys::Values> keys;  // to store once the file is written
     };
 
-    SaveFileWriter();
+    // Without a thread of its own (a build that has none) every write is done inside
+    // Submit, and its outcome is there for the next TakeOutcomes.
+    explicit SaveFileWriter(bool ownThread = platform::kHasThreads);
     // Finishes the write in hand (a save under way is not thrown away), then stops.
     ~SaveFileWriter();
     SaveFileWriter(const SaveFileWriter&) = delete;
@@ -56,6 +59,8 @@ private:
         std::optional<AppConstKeys::Values> keys;
     };
     void Run();
+    // Writes the job in hand and files its outcome; the mutex is held by the caller.
+    void WriteJobInHand();
     static Outcome Write(Job& job);
 
     LevelJsonCache cache_;

@@ -17,8 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path dataFolder = ".";
+bool dataFolderSet = false;
 std::function<void()> atomicWriteHook;
 std::atomic<unsigned> tempCounter{0};
+std::atomic<uint64_t> changes{0};
 
 [[noreturn]] void ThrowErrno(std::string_view what, const fs::path& path, int error) {
     throw std::runtime_error(std::string(what) + " " + path.string() + ": " + std::strerror(error));
@@ -112,7 +114,12 @@ int MoveNoReplace(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-void SetDataFolder(const fs::path& folder) { dataFolder = folder; }
+void SetDataFolder(const fs::path& folder) {
+    dataFolder = folder;
+    dataFolderSet = !folder.empty();
+}
+
+bool HasDataFolder() { return dataFolderSet; }
 
 const fs::path& DataFolder() { return dataFolder; }
 
@@ -156,6 +163,7 @@ void WriteTruncate(const fs::path& file, std::string_view data) {
     FileHandle handle(OpenForWrite(file, O_TRUNC));
     WriteFully(handle.Get(), file, data);
     if (handle.Close() != 0) ThrowErrno("cannot close", file, errno);
+    ++changes;
 }
 
 void WriteAtomic(const fs::path& file, std::string_view data) {
@@ -169,6 +177,7 @@ void WriteAtomic(const fs::path& file, std::string_view data) {
         throw;
     }
     SyncFolder(file.parent_path());
+    ++changes;
 }
 
 fs::path KeepAside(const fs::path& file, std::string_view why) {
@@ -176,10 +185,15 @@ fs::path KeepAside(const fs::path& file, std::string_view why) {
     for (int n = 0;; ++n) {
         fs::path target = file.parent_path() / (n == 0 ? base : base + "-" + std::to_string(n));
         int error = MoveNoReplace(file, target);
-        if (error == 0) return target;
+        if (error == 0) {
+            ++changes;
+            return target;
+        }
         if (error != EEXIST) ThrowErrno("cannot keep aside", file, error);
     }
 }
+
+uint64_t ChangesMade() { return changes.load(); }
 
 void SetAtomicWriteHookForTests(std::function<void()> hook) { atomicWriteHook = std::move(hook); }
 

@@ -3,6 +3,7 @@
 // so writes that replace a file go through WriteAtomic: a crash or a full disk leaves either
 // the old file or the new one, never half of each. Errors are thrown as std::runtime_error
 // naming the path and the system's reason.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +14,9 @@ namespace platform::Files {
 // Where the game keeps what must survive a restart. Until set, the working folder.
 void SetDataFolder(const std::filesystem::path& folder);
 const std::filesystem::path& DataFolder();
+// Whether a data folder was set. Without one (the level printer, tools) the game keeps no
+// progress: nothing is read from or written to the working folder in its place.
+bool HasDataFolder();
 
 // Neither throws: a path that cannot be examined reads as absent.
 bool Exists(const std::filesystem::path& path);
@@ -41,6 +45,10 @@ std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_v
 // mid-write (".<name>.tmp-<pid>-<n>" beside it), except this process's own. Returns how
 // many went. Never throws.
 int RemoveStaleTemporaries(const std::filesystem::path& file);
+
+// How many writes and moves have finished in this run. The browser keeps files in memory
+// and copies them to the page's storage when this number has moved.
+uint64_t ChangesMade();
 
 // Called by WriteAtomic after the temporary file is complete and synced, just before the
 // rename: the crash tests kill the process there. Pass an empty function to remove it.

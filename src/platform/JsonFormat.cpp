@@ -1,4 +1,5 @@
 #include "platform/JsonFormat.h"
+#include "platform/CharConv.h"
 
 #include <charconv>
 #include <cmath>
@@ -33,7 +34,7 @@ void AppendShortest(std::string& out, F v) {
         return;
     }
     char sci[64];
-    const auto sciEnd = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific).ptr;
+    const auto sciEnd = charconv::ToChars(sci, sci + sizeof sci, v, charconv::Format::Scientific).ptr;
     const std::string_view scientific(sci, static_cast<size_t>(sciEnd - sci));
     const size_t e = scientific.find('e');
     const bool negative = sci[0] == '-';
@@ -64,7 +65,7 @@ void AppendShortest(std::string& out, F v) {
         fixed = {fixedBuffer, static_cast<size_t>(p - fixedBuffer)};
     } else {
         // A whole number needing zeros after the digits: fixed only if they are its own.
-        auto plainEnd = std::to_chars(fixedBuffer, fixedBuffer + sizeof fixedBuffer - 2, v).ptr;
+        auto plainEnd = charconv::ToChars(fixedBuffer, fixedBuffer + sizeof fixedBuffer - 2, v).ptr;
         std::string_view plain(fixedBuffer, static_cast<size_t>(plainEnd - fixedBuffer));
         if (plain.find_first_of(".e") == std::string_view::npos && SignificantDigits(plain) == static_cast<int>(n)) {
             *plainEnd++ = '.';

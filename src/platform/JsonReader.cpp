@@ -1,4 +1,5 @@
 #include "platform/JsonReader.h"
+#include "platform/CharConv.h"
 
 #include <simdjson.h>
 
@@ -124,7 +125,7 @@ float JsonReader::ReadFloat() {
     double check = 0;
     if (impl_->current.get_double().get(check)) Fail("expected a number");
     float v = 0;
-    auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), v);
+    auto [end, error] = platform::charconv::FromChars(token.data(), token.data() + token.size(), v);
     if (error == std::errc::result_out_of_range) Fail("number out of the range of a float");
     if (error != std::errc() || end != token.data() + token.size()) Fail("expected a number");
     return v;

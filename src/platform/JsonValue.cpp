@@ -1,4 +1,5 @@
 #include "platform/JsonValue.h"
+#include "platform/CharConv.h"
 
 #include <charconv>
 #include <cmath>
@@ -64,7 +65,7 @@ double JsonValue::AsDouble(double def) const { return type_ == Type::Number ? nu
 float JsonValue::AsFloat(float def) const {
     if (type_ != Type::Number) return def;
     float v = 0;
-    auto [end, error] = std::from_chars(text_.data(), text_.data() + text_.size(), v);
+    auto [end, error] = charconv::FromChars(text_.data(), text_.data() + text_.size(), v);
     if (error != std::errc() || end != text_.data() + text_.size()) return static_cast<float>(number_);
     return v;
 }

@@ -1,4 +1,5 @@
 #include "platform/JsonValueParser.h"
+#include "platform/CharConv.h"
 
 #include <charconv>
 
@@ -139,7 +140,7 @@ JsonValue JsonValueParser::ParseNumber() {
     JsonValue v;
     v.type_ = JsonValue::Type::Number;
     v.text_.assign(text_.substr(start, at_ - start));
-    auto [end, error] = std::from_chars(v.text_.data(), v.text_.data() + v.text_.size(), v.number_);
+    auto [end, error] = charconv::FromChars(v.text_.data(), v.text_.data() + v.text_.size(), v.number_);
     if (error != std::errc() || end != v.text_.data() + v.text_.size()) {
         at_ = start;
         Fail("number out of range");

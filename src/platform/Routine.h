@@ -5,7 +5,7 @@
 // so that what it does before waiting happens in the caller's frame; the scheduler resumes
 // it on later frames. A routine that is dropped without being started or awaited is ended
 // where it stands (its locals are destroyed).
-#include <coroutine>
+#include "platform/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -25,13 +25,13 @@ struct RoutineWait {
     double seconds = 0;
     double elapsed = 0;
     std::function<bool()> until;
-    std::coroutine_handle<RoutinePromise> child;
+    coro::coroutine_handle<RoutinePromise> child;
 };
 
 class Routine {
 public:
     using promise_type = RoutinePromise;
-    using Handle = std::coroutine_handle<RoutinePromise>;
+    using Handle = coro::coroutine_handle<RoutinePromise>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}
@@ -60,8 +60,8 @@ private:
 class RoutinePromise {
 public:
     Routine get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
-    std::suspend_never initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_never initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
 

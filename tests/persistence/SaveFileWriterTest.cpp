@@ -86,4 +86,25 @@ TEST_F(SaveFileWriterTest, AFailedWriteSaysWhyAndSavesInHandFinishBeforeTheWrite
     EXPECT_EQ(OpenFile(SavePath()), Whole(records));
 }
 
+// The browser build has no threads: the write is done before Submit returns, in order,
+// and its outcome is waiting for the frame exactly as a thread's would be.
+TEST_F(SaveFileWriterTest, WithoutAThreadEachWriteIsDoneInsideSubmitInOrder) {
+    std::vector<LevelInfoToSave> records{MakeLevel(1, 3)};
+    const std::string nowhere = (Folder() / "no-such-folder" / "GameData.sav").string();
+    platform::Files::CreateDirectories(Folder() / "Save");
+    SaveFileWriter writer(false);
+    writer.Submit(records, nowhere, SaveKey::kDefault, std::nullopt);
+    records.push_back(MakeLevel(2, 3));
+    writer.Submit(records, SavePath(), SaveKey::kDefault, AppConstKeys::Values{int32_t{7}});
+    EXPECT_FALSE(writer.Busy());
+    EXPECT_EQ(OpenFile(SavePath()), Whole(records));
+    auto outcomes = writer.TakeOutcomes();
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_FALSE(outcomes[0].written);
+    EXPECT_TRUE(outcomes[1].written);
+    ASSERT_TRUE(outcomes[1].keys.has_value());
+    EXPECT_EQ(std::get<int32_t>(outcomes[1].keys->at(0)), 7);
+    writer.Wait();  // returns at once: nothing is ever in hand
+}
+
 }  // namespace

@@ -131,3 +131,22 @@ TEST(FilesTest, StaleTemporariesOfAKilledWriteAreRemovedButNotOurOwnOrOthers) {
     EXPECT_TRUE(Files::Exists(file));
     EXPECT_EQ(Files::RemoveStaleTemporaries(dir.Path() / "missing" / "x.json"), 0);
 }
+
+namespace {
+
+// The browser build copies the data folder to its storage when this count moves: every
+// finished write and move counts, a failed one does not.
+TEST(FilesTest, ChangesMadeCountsFinishedWritesOnly) {
+    TempFolder dir("files");
+    const uint64_t before = platform::Files::ChangesMade();
+    platform::Files::WriteAtomic(dir / "a.txt", "one");
+    platform::Files::WriteTruncate(dir / "b.txt", "two");
+    EXPECT_EQ(platform::Files::ChangesMade(), before + 2);
+    EXPECT_THROW(platform::Files::WriteAtomic(dir / "missing" / "c.txt", "three"), std::exception);
+    EXPECT_THROW(platform::Files::WriteTruncate(dir / "missing" / "d.txt", "four"), std::exception);
+    EXPECT_EQ(platform::Files::ChangesMade(), before + 2);
+    platform::Files::KeepAside(dir / "a.txt", "damaged");
+    EXPECT_EQ(platform::Files::ChangesMade(), before + 3);
+}
+
+}  // namespace
