@@ -84,7 +84,6 @@ std::filesystem::path FindAssets(const char* argv0) {
         std::fprintf(stderr, "tilestack: cannot find the game's assets (looked in %s)\n", tried.c_str());
         std::exit(1);
     }
-    platform::Log::Info("assets from " + found.string());
     return found;
 }
 
