@@ -4,11 +4,12 @@
 # under the dummy video driver; then the game screen at 720 x 1280 and at twice that
 # (game-9x16@2x.png), to see that pictures and text are drawn at the screen's scale.
 # Usage: tools/screenshots.sh [path/to/tilestack]
+# SHAPES="960x1280:3x4 ..." shoots only those shapes; SCALES=no leaves out the 1x/2x pair.
 set -e
 BIN=${1:-build/tilestack}
 OUT=docs/screenshots
 mkdir -p "$OUT"
-for shape in 720x1280:9x16 720x1560:9x19.5 720x1680:9x21 960x1280:3x4 1600x900:16x9; do
+for shape in ${SHAPES:-720x1280:9x16 720x1560:9x19.5 720x1680:9x21 960x1280:3x4 1600x900:16x9}; do
   size=${shape%%:*}
   tag=${shape#*:}
   W=${size%x*}
@@ -111,6 +112,7 @@ EOS
   rm -rf "$dir"
 done
 # The game screen at 1x and 2x of the design.
+[ "${SCALES:-yes}" = no ] && exit 0
 for shape in 720x1280:9x16@1x 1440x2560:9x16@2x; do
   dir=$(mktemp -d)
   printf '{"ints":{"AppConst.PlayerCompleteLevel":10,"AppConst.IsGuide":1,"AppConst.IsFirstLoginGame":0}}' > "$dir/settings.json"
