@@ -1,6 +1,7 @@
 // Layout generation: floor 1 from the record's cells, the floors above from the record's
 // rule or its authored lists, every new tile covering what it overlaps one floor down,
 // then one or two tiles more so the count is a multiple of three.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -101,8 +102,15 @@ void GameLogic::CreateOtherFloorTile(int32_t floors) {
     } else {
         const auto type = static_cast<int32_t>(selectedFirstFloor.createTileType);
         // A floor can only stand on tiles of the floor below, so once one floor adds no
-        // tile no higher floor can: a huge level number stops there instead of walking
-        // millions of empty floors.
+        // tile no higher floor can. Some rules can stack a small tower without end, so the
+        // floors are also held to the mesh's larger side: a huge stored level deals a
+        // board the screen can show instead of walking millions of floors.
+        const int32_t mostFloors = std::max(tileMeshRow, tileMeshColumn);
+        if (floors > mostFloors) {
+            platform::Log::Info("level asks for " + std::to_string(floors) + " floors; the mesh holds " +
+                                std::to_string(mostFloors));
+            floors = mostFloors;
+        }
         for (int32_t f = 2; f <= floors; ++f) {
             const size_t before = tileList.size();
             for (int32_t i = 1; i <= tileMeshRow - 2; ++i)
