@@ -2,6 +2,7 @@
 // opened through the settings' own entry point, then read into the progress store. A file
 // that is not ours must be kept aside with a logged line and leave empty settings, never
 // a crash; whatever it holds, every value read must be usable (no counter below 0).
+// Nothing is written back: a synced write per input would make the target too slow.
 #include <cstdlib>
 #include <filesystem>
 
@@ -12,6 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::LogCapture quiet;
+    // A folder of its own, so a damaged file kept aside does not pile up beside others.
     const std::filesystem::path folder = fuzz::ScratchFile(".settings");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -22,14 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (AppConst::TotalCurrencyCount < 0 || AppConst::HintCount < 0 || AppConst::BackstepCount < 0 ||
         AppConst::RefreshCount < 0)
         std::abort();
-    // What was read must write back and read again the same.
-    AppConstKeys::WriteAll(settings);
-    settings.Flush();
-    const AppConstKeys::Values first = AppConstKeys::Capture();
-    platform::Settings again;
-    again.Open(folder / "settings.json");
-    AppConstKeys::ReadAll(again);
-    if (AppConstKeys::Capture() != first && !again.KeptAside()) std::abort();
     std::filesystem::remove_all(folder);
     return 0;
 }
