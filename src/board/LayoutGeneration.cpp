@@ -102,16 +102,12 @@ void GameLogic::CreateOtherFloorTile(int32_t floors) {
     } else {
         const auto type = static_cast<int32_t>(selectedFirstFloor.createTileType);
         // A floor can only stand on tiles of the floor below, so once one floor adds no
-        // tile no higher floor can. Some rules can stack a small tower without end, so the
-        // floors are also held to the mesh's larger side: a huge stored level deals a
-        // board the screen can show instead of walking millions of floors.
-        const int32_t mostFloors = std::max(tileMeshRow, tileMeshColumn);
-        if (floors > mostFloors) {
-            platform::Log::Info("level asks for " + std::to_string(floors) + " floors; the mesh holds " +
-                                std::to_string(mostFloors));
-            floors = mostFloors;
-        }
-        for (int32_t f = 2; f <= floors; ++f) {
+        // tile no higher floor can: a huge level number stops there instead of walking
+        // millions of empty floors. A figure that settles into a shape that stands on
+        // itself would grow forever, so the floors also stop at a height no board of the
+        // campaign nears (level 1,860), where the board is already a tall stack of tiles.
+        constexpr int32_t kHighestFloor = 32;
+        for (int32_t f = 2; f <= std::min(floors, kHighestFloor); ++f) {
             const size_t before = tileList.size();
             for (int32_t i = 1; i <= tileMeshRow - 2; ++i)
                 for (int32_t j = 1; j <= tileMeshColumn - 2; ++j) switch (type) {
