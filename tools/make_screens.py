@@ -412,7 +412,7 @@ def game_scene():
         audio(),
         node("UI", comps=[
             {"type": "Canvas", "sortingOrder": 0},
-            {"type": "GameView", "totalMinutesToCompleteGame": [3, 3.5, 4, 4.5, 5, 5.5]},
+            {"type": "GameView", "totalMinutesToCompleteGame": [3, 3, 3, 3.5, 3.5, 3.5]},
             {"type": "LevelCtrl", "mGridView": "levelGridView"},
             {"type": "BackgroundCtrl", "mGridView": "bgGridView", "gameBg": "gameBg",
              "config": "data/BackgroundImageConfig.json"},
