@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 
 #include "persistence/AppConst.h"
@@ -69,6 +70,9 @@ SDL_Event MouseDownAt(int x, int y) {
 }  // namespace
 
 TEST(HiDpiMapping, WindowPointsBecomeDrawablePixels) {
+    // Telling a touch screen from a trackpad asks SDL's video layer about the device.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     struct Case {
         Vector2Int window, drawable;
         Vector2 mouse, expectedMouse, finger, expectedFinger;
@@ -93,6 +97,7 @@ TEST(HiDpiMapping, WindowPointsBecomeDrawablePixels) {
         ASSERT_TRUE(touch);
         EXPECT_EQ(touch->position, c.expectedFinger);
     }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(HiDpiMapping, TheGameOnA2xScreenDrawsAt2xAndTakesClicksInWindowPoints) {
