@@ -38,7 +38,30 @@ void BM_CreateNewGame(benchmark::State& state) {
     }
     state.counters["tiles"] = benchmark::Counter(static_cast<double>(tiles) / state.iterations());
 }
-BENCHMARK(BM_CreateNewGame)->Arg(1)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The first level of a run: a fresh engine, so the face pictures are drawn on first use.
+void BM_CreateNewGameCold(benchmark::State& state) {
+    std::FILE* quiet = std::freopen("/dev/null", "w", stderr);
+    (void)quiet;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            platform::HeadlessBackend backend;
+            platform::Engine engine(backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, {}});
+            engine.scenes().LoadSceneNow("LevelPrinter");
+            engine.Step(0);
+            platform::Random::Seed(42);
+            AppConst::ResetToDefaults();
+            AppConst::PlayerCompleteLevel = static_cast<int>(state.range(0));
+            GameLogic* logic = GameLogic::Instance();
+            state.ResumeTiming();
+            logic->CreateNewGame();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateNewGameCold)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateNewGame)->Arg(1)->Arg(150)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
