@@ -76,7 +76,7 @@ private:
     CountingRenderer renderer_;
 };
 
-void DrawFrames(benchmark::State& state, bool backgroundOnly, int level = 300) {
+void DrawFrames(benchmark::State& state, bool backgroundOnly) {
     bench::QuietLog();
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -86,7 +86,7 @@ void DrawFrames(benchmark::State& state, bool backgroundOnly, int level = 300) {
         CountingBackend backend;
         platform::Engine engine(backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, folder});
         AppConst::ResetToDefaults();
-        GameLogic* logic = bench::ShowLevel(engine, level);
+        GameLogic* logic = bench::ShowLevel(engine, 300);
         if (backgroundOnly) {
             // Tiles are roots of their own, not children of the board.
             for (TileInfo* tile : logic->tileList) tile->gameObject().SetActive(false);
@@ -105,13 +105,10 @@ void DrawFrames(benchmark::State& state, bool backgroundOnly, int level = 300) {
 
 void BM_DrawBackgroundOnly(benchmark::State& state) { DrawFrames(state, true); }
 void BM_DrawLevel300WithHud(benchmark::State& state) { DrawFrames(state, false); }
-// The largest boards the generator makes (level 1000: over 500 tiles).
-void BM_DrawLevel1000WithHud(benchmark::State& state) { DrawFrames(state, false, 1000); }
 
 }  // namespace
 
 BENCHMARK(BM_DrawBackgroundOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawLevel300WithHud)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawLevel1000WithHud)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
