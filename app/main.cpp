@@ -294,6 +294,11 @@ int Run(const Options& o, const char* argv0) {
 #else
     FrameLoop loop(*engine, *script, *player, loopOptions);
     while (loop.Frame()) {
+        if (!engine->fatal().empty()) {
+            // Stopped before any level is dealt: nothing is saved, recorded or paid.
+            std::fprintf(stderr, "tilestack: cannot play: %s\n", engine->fatal().c_str());
+            return 1;
+        }
     }
     loop.Close();
 #endif

@@ -4,27 +4,20 @@
 #include <exception>
 
 #include "FuzzSupport.h"
+#include "FuzzWorld.h"
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
-#include "platform/headless/HeadlessBackend.h"
 
 namespace {
-struct World {
-    platform::HeadlessBackend backend;
-    platform::Engine engine{backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, {}, true}};
-};
-World* world = nullptr;
+fuzz::World* world = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    platform::LogCapture quiet;
-    world = new World;  // lives as long as the process
-    world->engine.scenes().LoadSceneNow("LevelPrinter");
-    world->engine.Step(0);
+    world = fuzz::StartWorld("LevelPrinter");
     return 0;
 }
 

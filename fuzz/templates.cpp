@@ -4,24 +4,18 @@
 #include <memory>
 
 #include "FuzzSupport.h"
+#include "FuzzWorld.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/TemplateStore.h"
-#include "platform/headless/HeadlessBackend.h"
 
 namespace {
-struct World {
-    platform::HeadlessBackend backend;
-    platform::Engine engine{backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, {}, true}};
-};
-World* world = nullptr;
+fuzz::World* world = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    platform::LogCapture quiet;
-    world = new World;  // lives as long as the process; the fuzzer never returns from main
-    world->engine.Step(0);
+    world = fuzz::StartWorld();
     return 0;
 }
 

@@ -37,9 +37,11 @@ run() {
 run --version | grep -q '^tilestack ' || fail "--version printed nothing"
 run --headless --print-level 1 --seed 1 >"$OUT/level.json" 2>"$OUT/print.log" || { cat "$OUT/print.log"; fail "--print-level 1 failed"; }
 grep -q '^{"levelId":1,' "$OUT/level.json" || fail "--print-level 1 printed no level record"
-grep -q "assets from $PREFIX/share/tilestack" "$OUT/print.log" || { cat "$OUT/print.log"; fail "did not read the installed assets"; }
 run --headless --autoplay 1 --seed 1 >"$OUT/autoplay.out" 2>"$OUT/autoplay.log" || { tail -20 "$OUT/autoplay.log"; fail "autoplay failed"; }
-grep -q "assets from $PREFIX/share/tilestack" "$OUT/autoplay.log" || fail "autoplay did not read the installed assets"
+# The scene check names the folder the assets were taken from: the installed one, not the
+# source tree the program was built from.
+run --headless --autoplay 1 --scene NoSuchScene >/dev/null 2>"$OUT/scene.log" && fail "an unknown scene was accepted"
+grep -q "no such scene in $PREFIX/share/tilestack/Scenes" "$OUT/scene.log" || { cat "$OUT/scene.log"; fail "did not read the installed assets"; }
 
 DATA="$WORK/home/.local/share/tilestack/tilestack"
 [ -f "$DATA/settings.json" ] || fail "no settings in the data folder $DATA"

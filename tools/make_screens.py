@@ -4,8 +4,9 @@
 Run from the repository root: python3 tools/make_screens.py
 Writes assets/Scenes/Game.json, assets/Prefabs/Windows/*.json, assets/Prefabs/Cells/*.json
 and assets/data/BackgroundImageConfig.json. The layout is for the 720 x 1280 design;
-roots that carry ScreenRect take the real screen's height, so bars anchored to their
-edges follow a taller phone.
+roots that carry ScreenRect take the real screen's size, so bars anchored to their
+edges follow a taller phone; backgrounds cover the whole screen (ScreenCover) and the prop
+buttons follow the tile box (WorldAnchor).
 """
 import json
 import os
@@ -96,7 +97,7 @@ def window(name, order, children, extra_comps=None, more_comps=None):
     comps = [{"type": "Canvas", "sortingOrder": order}, {"type": "ScreenRect"}, {"type": name}]
     comps[2].update(extra_comps or {})
     comps += more_comps or []
-    overlay = node("dim", size=[720, 1800], comps=[image(color=DIM, raycast=True)])
+    overlay = node("dim", size=[720, 1800], comps=[image(color=DIM, raycast=True), {"type": "ScreenRect"}])
     return node(name, size=[720, 1280], comps=comps, children=[overlay] + children)
 
 
@@ -328,11 +329,14 @@ def game_hud():
         top_bar(),
         # Over the board, between the timer and the top row of tiles.
         node("lessonLine", [0, 420], [660, 84], active=False, comps=[image("lesson_pill")], children=[
-            label("lessonText", "", [0, 2], [630, 70], BODY, WHITE, True)]),
+            label("lessonText", "", [0, 2], [640, 70], SMALL + 2, WHITE, True)]),
         # Just above the tray's right end (the tray is a world object at y -4.52).
         node("comboBadge", [250, -332], [170, 84], active=False, comps=[image("combo_pill")], children=[
             label("comboLabel", "", [0, 3], [160, 72], HEADING + 4, WHITE, True)]),
-        node("propBar", [0, 64], [720, 130], anchor=[0, -1], children=[
+        # Under the tile box on every shape: at the screen's bottom edge it would leave a
+        # wide gap on a tall phone.
+        node("propBar", [0, -576], [720, 130], comps=[{"type": "WorldAnchor", "target": "tileBox", "offset": [0, -124]}],
+             children=[
             prop_button("hintBtn", "btn_hint", -200),
             prop_button("backstepBtn", "btn_backstep", 0),
             prop_button("refreshBtn", "btn_refresh", 200),
@@ -397,15 +401,18 @@ def game_scene():
         node("Main Camera", comps=[{"type": "Camera", "orthographicSize": 6.4, "backgroundColor": "#3B2A20"},
                                    {"type": "CameraCtrl", "designWidth": 720, "designHeight": 1280}]),
         node("BackgroundCanvas", comps=[{"type": "Canvas", "sortingOrder": -10}], children=[
-            node("gameBg", size=[720, 1600], comps=[image("bg_meadow")])]),
+            node("gameBg", size=[720, 1600], comps=[image("bg_meadow"), {"type": "ScreenCover"}])]),
         node("TouchInputCtrl", comps=[{"type": "TouchInputCtrl"}]),
         {"name": "Board", "template": "Prefabs/Board"},
+        # The tile picker joins the board only where there is a player; the level printer
+        # deals the same board with nobody to tap it.
+        node("GameTouchCtrl", comps=[{"type": "GameTouchCtrl"}]),
         node("guideFinger2", active=False, comps=[{"type": "SpriteRenderer", "sprite": "pointer", "order": 20000}]),
         node("Feedback", comps=[{"type": "MergeEffects"}, {"type": "DangerCues"}, {"type": "LessonCues"}]),
         audio(),
         node("UI", comps=[
             {"type": "Canvas", "sortingOrder": 0},
-            {"type": "GameView", "totalMinutesToCompleteGame": [3, 3.5, 4, 4.5, 5, 5.5]},
+            {"type": "GameView", "totalMinutesToCompleteGame": [3, 3, 3, 3.5, 3.5, 3.5]},
             {"type": "LevelCtrl", "mGridView": "levelGridView"},
             {"type": "BackgroundCtrl", "mGridView": "bgGridView", "gameBg": "gameBg",
              "config": "data/BackgroundImageConfig.json"},

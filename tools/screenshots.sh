@@ -1,21 +1,29 @@
 #!/bin/sh
-# Screenshots of every screen and window into docs/screenshots/, on a 9:16 and a 9:19.5
-# screen, from a scripted run of the real window under the dummy video driver.
+# Screenshots of every screen and window into docs/screenshots/, on phones of 9:16, 9:19.5
+# and 9:21, a 3:4 tablet and a 16:9 desktop window, from a scripted run of the real window
+# under the dummy video driver; then the game screen at 720 x 1280 and at twice that
+# (game-9x16@2x.png), to see that pictures and text are drawn at the screen's scale.
 # Usage: tools/screenshots.sh [path/to/tilestack]
+# SHAPES="960x1280:3x4 ..." shoots only those shapes; SCALES=no leaves out the 1x/2x pair.
 set -e
 BIN=${1:-build/tilestack}
 OUT=docs/screenshots
 mkdir -p "$OUT"
-for size in 720x1280 720x1560; do
-  H=${size#720x}
-  tag=$([ "$H" = 1280 ] && echo 9x16 || echo 9x19.5)
+for shape in ${SHAPES:-720x1280:9x16 720x1560:9x19.5 720x1680:9x21 960x1280:3x4 1600x900:16x9}; do
+  size=${shape%%:*}
+  tag=${shape#*:}
+  W=${size%x*}
+  H=${size#*x}
+  # The screen's height in design pixels: the 720 x 1280 design fits whole, so a screen
+  # narrower than 9:16 is taller than 1280 of them and a wider one is exactly 1280.
+  if [ $((W * 1280)) -ge $((H * 720)) ]; then DH=1280; else DH=$((H * 720 / W)); fi
   dir=$(mktemp -d)
   printf '{"ints":{"AppConst.PlayerCompleteLevel":10,"AppConst.IsGuide":1,"AppConst.TotalCurrencyCount":1500}}' > "$dir/settings.json"
-  # Script points are design pixels of the 1280-high box centred on the screen: a control
+  # Script points are design pixels of the 720 x 1280 box centred on the screen: a control
   # placed from the centre keeps its y, one anchored to the bottom or top edge moves out.
   c() { echo $1; }
-  b() { echo $(( $1 + (H - 1280) / 2 )); }
-  t() { echo $(( $1 - (H - 1280) / 2 )); }
+  b() { echo $(( $1 + (DH - 1280) / 2 )); }
+  t() { echo $(( $1 - (DH - 1280) / 2 )); }
   cat > "$dir/s.txt" <<EOS
 at 0.3 screenshot $OUT/launch-$tag.png
 at 1.6 screenshot $OUT/home-$tag.png
@@ -87,6 +95,7 @@ at 32.4 key H
 at 33.4 key H
 at 34.4 key H
 at 35.4 key H
+at 26.1 screenshot $OUT/result-stars-$tag.png
 at 36.9 screenshot $OUT/result-won-$tag.png
 at 37.2 quit
 EOS
@@ -101,5 +110,57 @@ at 182 screenshot $OUT/result-lost-$tag.png
 at 182.2 quit
 EOS
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN" --seed 3 --window "$size" --data-dir "$dir" --script "$dir/s.txt" >/dev/null 2>&1
+  rm -rf "$dir"
+  # Feedback: two hinted triples in a row (a merge mid-pop, then the combo), and the
+  # level-1 lesson with its line.
+  run() {
+    dir=$(mktemp -d)
+    printf '%s' "$1" > "$dir/settings.json"
+    cat > "$dir/s.txt"
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN" --seed 3 --window "$size" --data-dir "$dir" --script "$dir/s.txt" >/dev/null 2>&1
+    rm -rf "$dir"
+  }
+  run '{"ints":{"AppConst.PlayerCompleteLevel":10,"AppConst.IsGuide":1,"AppConst.IsFirstLoginGame":0,"AppConst.HintCount":5}}' <<EOS
+at 1.8 click 360 $(c 680)
+at 3.0 key H
+at 3.85 screenshot $OUT/merge-pop-$tag.png
+at 4.5 key H
+at 5.45 screenshot $OUT/combo-$tag.png
+at 5.6 quit
+EOS
+  run '{"ints":{"AppConst.PlayerCompleteLevel":1,"AppConst.IsFirstLoginGame":0}}' <<EOS
+at 1.8 click 360 $(c 680)
+at 3.2 screenshot $OUT/lesson-$tag.png
+at 3.3 quit
+EOS
+  # Six tiles of three faces in the tray (seed 3, level 10), the offer a prop at 0 opens,
+  # then the countdown's last fifth with the tray still one short of full.
+  run '{"ints":{"AppConst.PlayerCompleteLevel":10,"AppConst.IsGuide":1,"AppConst.IsFirstLoginGame":0,"AppConst.TotalCurrencyCount":120}}' <<EOS
+at 1.8 click 360 $(c 680)
+at 3.0 click 315 $(c 375)
+at 3.2 click 225 $(c 565)
+at 3.4 click 400 $(c 375)
+at 3.6 click 400 $(c 470)
+at 3.8 click 225 $(c 470)
+at 4.0 click 315 $(c 470)
+at 5.6 screenshot $OUT/danger-tray-$tag.png
+at 6.2 click 160 $(c 1216)
+at 6.6 screenshot $OUT/offer-$tag.png
+at 6.8 click 230 $(c 835)
+at 151.4 screenshot $OUT/danger-time-$tag.png
+at 151.6 quit
+EOS
+done
+# The game screen at 1x and 2x of the design.
+[ "${SCALES:-yes}" = no ] && exit 0
+for shape in 720x1280:9x16@1x 1440x2560:9x16@2x; do
+  dir=$(mktemp -d)
+  printf '{"ints":{"AppConst.PlayerCompleteLevel":10,"AppConst.IsGuide":1,"AppConst.IsFirstLoginGame":0}}' > "$dir/settings.json"
+  cat > "$dir/s.txt" <<EOS
+at 1.8 click 360 680
+at 2.6 screenshot $OUT/game-${shape#*:}.png
+at 2.8 quit
+EOS
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN" --seed 3 --window "${shape%%:*}" --data-dir "$dir" --script "$dir/s.txt" >/dev/null 2>&1
   rm -rf "$dir"
 done

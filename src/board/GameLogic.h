@@ -18,6 +18,7 @@
 #include "board/TileSpriteConfig.h"
 #include "framework/MonoSingleton.h"
 #include "persistence/LevelInfoToSave.h"
+#include "persistence/SnapshotCheck.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Math.h"
 
@@ -86,6 +87,11 @@ public:
     void CreateNewGame();
     void InitGameData();
     void CreateFirstFloorTile();
+    // Why the authored data (layouts, faces, tile template) cannot make a playable level,
+    // naming the file and the field; empty when it can. Set at start; while set no level
+    // is dealt or restored.
+    std::string authoredDataProblem;
+    std::string CheckAuthoredData(const char* layoutsFile, const char* facesFile) const;
     // Tile size from the template: its scale times its body picture, in world units.
     platform::Vector2 TileSize() const;
 
@@ -141,6 +147,8 @@ public:
     TileInfo* RecoverTile(const TileInfoToSave* tileInfoToSave);
     void RestartGame();
     std::unique_ptr<TileInfo> CopyTileInfoToSaveToGame(const TileInfoToSave& tileInfoToSave) const;
+    // What a saved board must keep to be played here: the mesh and the box's slots.
+    SnapshotCheck::Limits SavedBoardLimits() const;
     void SaveData();
     void SavePlayerLevel();
     // Reads the level records from the stored save-file path (the controller's start).

@@ -24,14 +24,17 @@ constexpr const char* kFacesFile = "data/TileSpriteConfig.json";
 // Reads a data asset; a broken file is reported with its name and field and leaves the
 // record empty, so the game starts with nothing to deal instead of crashing.
 template <class T>
-void LoadDataAsset(const char* relative, T& out) {
+std::string LoadDataAsset(const char* relative, T& out) {
     const auto file = platform::Engine::Current().options().assets / relative;
     try {
         T loaded;
         platform::FromJson(platform::Files::ReadAll(file), loaded);
         out = std::move(loaded);
+        return {};
     } catch (const std::exception& e) {
-        platform::Log::Error(file.string() + ": " + e.what());
+        const std::string problem = file.string() + ": " + e.what();
+        platform::Log::Error(problem);
+        return problem;
     }
 }
 
@@ -51,8 +54,9 @@ void GameLogic::ApplyAuthored(const platform::AuthoredFields& f) {
 }
 
 void GameLogic::Awake() {
-    LoadDataAsset(kLayoutsFile, firstFloorTilePos);
-    LoadDataAsset(kFacesFile, tileSpriteConfig);
+    authoredDataProblem = LoadDataAsset(kLayoutsFile, firstFloorTilePos);
+    const std::string faces = LoadDataAsset(kFacesFile, tileSpriteConfig);
+    if (authoredDataProblem.empty()) authoredDataProblem = faces;
     tilePrefab = platform::Engine::Current().templates().Load(tilePrefabPath_);
 }
 
@@ -64,6 +68,11 @@ void GameLogic::Start() {
     LoadLevelRecords();
     InitTileBox();
     SetTileMeshInScene();
+    if (authoredDataProblem.empty()) authoredDataProblem = CheckAuthoredData(kLayoutsFile, kFacesFile);
+    if (!authoredDataProblem.empty()) {
+        platform::Log::Error("no level can be dealt: " + authoredDataProblem);
+        platform::Engine::Current().ReportFatal(authoredDataProblem);
+    }
 }
 
 void GameLogic::Update() {
@@ -111,6 +120,8 @@ void GameLogic::SetTileMeshInScene() {
 }
 
 void GameLogic::CreateNewGame() {
+    // Nothing is dealt, recorded or paid from authored data that cannot make a level.
+    if (!authoredDataProblem.empty()) return;
     playerLevel = AppConst::PlayerCompleteLevel;
     if (playerLevel < 1) {
         platform::Log::Error("stored PlayerCompleteLevel " + std::to_string(playerLevel) + " is below 1; playing level 1");

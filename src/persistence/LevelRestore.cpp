@@ -5,6 +5,7 @@
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "persistence/LevelRecords.h"
+#include "persistence/SnapshotCheck.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -27,6 +28,8 @@ void FindFaceByName(const TileSpriteConfig& config, const std::string& name, Pic
 }
 
 }  // namespace
+
+SnapshotCheck::Limits GameLogic::SavedBoardLimits() const { return {tileMeshRow, tileMeshColumn, tileBoxTotalPos}; }
 
 TileInfo* GameLogic::RecoverTile(const TileInfoToSave* tileInfoToSave) {
     if (!tileInfoToSave) return nullptr;
@@ -72,6 +75,7 @@ std::unique_ptr<TileInfo> GameLogic::CopyTileInfoToSaveToGame(const TileInfoToSa
 }
 
 void GameLogic::RecoverGame() {
+    if (!authoredDataProblem.empty()) return;  // nothing to play it with
     if (gameView) gameView->RecoverLevelTime();
     AppConst::IsNewGame = 0;
     if (!tileList.empty()) {
@@ -90,9 +94,17 @@ void GameLogic::RecoverGame() {
         CreateNewGame();
         return;
     }
+    const LevelInfoToSave& record = completeLevelList.back();
+    if (const std::string problem = SnapshotCheck::Problem(record.remainTileList, record.boxedTileList, SavedBoardLimits());
+        !problem.empty()) {
+        platform::Log::Error("the snapshot of level " + std::to_string(record.levelId) + " cannot be played (" + problem +
+                             "); the level restarts from its recorded layout");
+        playerLevel = record.levelId;
+        RestartGame();
+        return;
+    }
     InitGameData();
     platform::Log::Info("完成的关卡数：：" + std::to_string(completeLevelList.size()));
-    const LevelInfoToSave& record = completeLevelList.back();
     for (const TileInfoToSave& saved : record.remainTileList)
         if (TileInfo* t = RecoverTile(&saved)) tileList.push_back(t);
     for (const TileInfoToSave& saved : record.boxedTileList)
@@ -104,11 +116,18 @@ void GameLogic::RecoverGame() {
 }
 
 void GameLogic::RestartGame() {
+    if (!authoredDataProblem.empty()) return;
     if (gameView) gameView->CalculateLevelTime();
     AppConst::IsNewGame = 0;
     InitGameData();
     for (const LevelInfoToSave& record : completeLevelList) {
         if (record.levelId != playerLevel) continue;
+        if (const std::string problem = SnapshotCheck::Problem(record.totalTileList, {}, SavedBoardLimits());
+            !problem.empty()) {
+            platform::Log::Error("the recorded layout of level " + std::to_string(playerLevel) + " cannot be played (" +
+                                 problem + "); a new level is dealt");
+            break;
+        }
         platform::Log::Info("find the levelInfo!");
         for (const TileInfoToSave& saved : record.totalTileList)
             if (TileInfo* t = RecoverTile(&saved)) tileList.push_back(t);
@@ -116,6 +135,6 @@ void GameLogic::RestartGame() {
         InitCanClickTileSprite();
         return;
     }
-    platform::Log::Error("cant find the levelInfo!");
+    if (!LevelRecords::Find(completeLevelList, playerLevel)) platform::Log::Error("cant find the levelInfo!");
     CreateNewGame();
 }

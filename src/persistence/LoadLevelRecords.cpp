@@ -19,9 +19,11 @@
 #include "persistence/SaveDocumentReader.h"
 #include "persistence/SaveFileWriter.h"
 #include "persistence/SaveKey.h"
+#include "persistence/SaveNotice.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Memory.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -42,10 +44,12 @@ void KeepUnreadableAside(SaveFileWriter& writer, const std::string& path, const 
         const auto aside = platform::Files::KeepAside(path, "unreadable");
         platform::Log::Error("save file " + path + " cannot be read (" + reason + "); kept it as " + aside.string() +
                              " and started with no level records");
+        SaveNotice::PostKeptAside("save file");
     } catch (const std::exception& e) {
         writer.RefuseToReplace(path);
         platform::Log::Error("save file " + path + " cannot be read (" + reason + ") nor kept aside (" + e.what() +
                              "); started with no level records and will not write over it");
+        SaveNotice::PostKeptAside("save file");
     }
 }
 
@@ -136,6 +140,7 @@ void GameLogic::LoadLevelRecords() {
     } remember{*this};
 
     if (!platform::Files::HasDataFolder()) return;  // no place of the player's to read
+    if (platform::Settings::Shared().KeptAside()) SaveNotice::PostKeptAside("settings file");
     // Asked at every start, so a refused key is reported before any save is tried.
     if (!SaveKey::Load()) return;
     const std::string own = Save::SaveFilePath();

@@ -17,6 +17,7 @@
 #include "persistence/IOHelper.h"
 #include "persistence/RunChanges.h"
 #include "persistence/Save.h"
+#include "persistence/SaveNotice.h"
 #include "persistence/SaveFileWriter.h"
 #include "persistence/SaveKey.h"
 #include "platform/Engine.h"
@@ -31,6 +32,7 @@ void Finish(const SaveFileWriter::Outcome& outcome) {
     if (!outcome.written) {
         platform::Log::Error("save file " + outcome.path + " not written (" + outcome.error +
                              "); the stored settings wait for the next save");
+        SaveNotice::PostWriteFailed();
         return;
     }
     AppConst::PlayerCompleteLevelData = outcome.path;

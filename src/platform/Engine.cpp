@@ -13,6 +13,7 @@
 #include "platform/SpriteStore.h"
 #include "platform/TemplateStore.h"
 #include "platform/TweenManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 
 namespace platform {
@@ -41,6 +42,8 @@ Engine::Engine(IBackend& backend, EngineOptions options)
     if (!options_.dataFolder.empty()) Files::SetDataFolder(options_.dataFolder);
     templates_->SetRoot(options_.assets);
     sprites_->SetFonts(&backend_.Fonts());
+    // Pictures fetched while the first scene loads are made for this screen already.
+    sprites_->SetPixelScale(Canvas::PictureScale(backend_.ScreenSize()));
     if (options_.loadPictures && !options_.assets.empty() && Files::IsDirectory(options_.assets / "pictures"))
         sprites_->LoadRecipes(options_.assets / "pictures");
 }
@@ -93,6 +96,9 @@ void Engine::Step(float deltaSeconds) {
     rawEvents_.insert(rawEvents_.end(), injected_.begin(), injected_.end());
     injected_.clear();
     input_.BeginFrame(rawEvents_);
+    // After a resize or a move to a HiDPI display, pictures and glyphs are made anew at the
+    // screen's scale from here on.
+    sprites_->SetPixelScale(Canvas::PictureScale(backend_.ScreenSize()));
     // Going to the background may be the last thing the platform tells us; a quit is
     // answered by the frame loop's owner once the loop has ended.
     if (input_.background) NotifyClosing();

@@ -48,6 +48,12 @@ public:
     bool Screenshot(Image& out);
 
     bool quitRequested() const { return quitRequested_; }
+    // The game cannot go on (its authored data cannot make a level): the program says why
+    // and stops. The first report is kept.
+    void ReportFatal(std::string what) {
+        if (fatal_.empty()) fatal_ = std::move(what);
+    }
+    const std::string& fatal() const { return fatal_; }
     void RequestQuit() { quitRequested_ = true; }
     // Called when the player closes the game or the platform sends it to the background.
     // Settle listeners (making final what the player already saw decided) all run before
@@ -99,6 +105,7 @@ private:
     std::vector<std::function<void()>> closeListeners_;
     std::vector<std::function<void()>> settleListeners_;
     bool quitRequested_ = false;
+    std::string fatal_;
     bool closingNotified_ = false;
     Engine* previous_ = nullptr;
 };

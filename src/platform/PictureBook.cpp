@@ -87,17 +87,26 @@ std::vector<std::string> PictureBook::Names() const {
 
 std::optional<Image> PictureBook::Render(const std::string& name,
                                          const std::function<std::optional<Image>(const std::string&, int)>& emoji,
-                                         std::string* error) const {
+                                         std::string* error, float scale) const {
     auto found = recipes_.find(name);
     if (found == recipes_.end()) {
         if (error) *error = "no picture named \"" + name + "\"";
         return std::nullopt;
     }
-    PicturePainter painter(emoji, [this](const std::string& ref) -> const PictureRecipe* {
+    PicturePainter painter(emoji, Lookup(), scale);
+    return painter.Paint(found->second, 0, 0, error);
+}
+
+Vector2Int PictureBook::SizeOf(const std::string& name) const {
+    auto found = recipes_.find(name);
+    return found == recipes_.end() ? Vector2Int{} : PicturePainter::OwnSize(found->second, Lookup());
+}
+
+PicturePainter::RecipeLookup PictureBook::Lookup() const {
+    return [this](const std::string& ref) -> const PictureRecipe* {
         auto it = recipes_.find(ref);
         return it == recipes_.end() ? nullptr : &it->second;
-    });
-    return painter.Paint(found->second, 0, 0, error);
+    };
 }
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/Image.h"
+#include "platform/Math.h"
+#include "platform/PicturePainter.h"
 #include "platform/PictureRecipe.h"
 
 namespace platform {
@@ -26,11 +28,15 @@ public:
     std::vector<std::string> Names() const;
     // Paints a picture. `emoji` draws emoji text at a pixel size; it may be empty, and then
     // emoji recipes fail with an error.
+    // `scale` is image pixels per recipe pixel (2 on a 2x screen).
     std::optional<Image> Render(const std::string& name,
                                 const std::function<std::optional<Image>(const std::string& utf8, int px)>& emoji,
-                                std::string* error) const;
+                                std::string* error, float scale = 1) const;
+    // The picture's size in recipe pixels (what Render gives at scale 1); 0 x 0 when unknown.
+    Vector2Int SizeOf(const std::string& name) const;
 
 private:
+    PicturePainter::RecipeLookup Lookup() const;
     std::map<std::string, PictureRecipe> recipes_;
 };
 

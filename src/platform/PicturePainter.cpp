@@ -116,14 +116,59 @@ constexpr Kind kShapeKinds[] = {{"roundrect", RoundRectKind}, {"circle", CircleK
 
 }  // namespace
 
-PicturePainter::PicturePainter(const EmojiRenderer& emoji, RecipeLookup lookup) : emoji_(emoji), lookup_(std::move(lookup)) {}
+PicturePainter::PicturePainter(const EmojiRenderer& emoji, RecipeLookup lookup, float scale)
+    : emoji_(emoji), lookup_(std::move(lookup)), scale_(scale > 0 ? scale : 1) {}
+
+Vector2Int PicturePainter::OwnSize(const PictureRecipe& recipe, const RecipeLookup& lookup) {
+    int w = recipe.w, h = recipe.h;
+    if (w <= 0 && recipe.kind == "emoji") w = h = recipe.size + 2 * recipe.padding;
+    if (w <= 0 && recipe.kind == "picture" && lookup) {
+        if (const PictureRecipe* target = lookup(recipe.ref)) w = target->w, h = target->h;
+    }
+    return {w, h};
+}
+
+PictureRecipe PicturePainter::Scaled(const PictureRecipe& recipe, float scale) {
+    if (scale == 1) return recipe;
+    auto px = [scale](int v) { return v > 0 ? std::max(1, static_cast<int>(std::lround(v * scale))) : v; };
+    auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+    PictureRecipe r = recipe;
+    r.w = px(r.w);
+    r.h = px(r.h);
+    r.x = at(r.x);
+    r.y = at(r.y);
+    r.size = px(r.size);
+    r.padding = at(r.padding);
+    for (float* length : {&r.margin, &r.radius, &r.border, &r.width, &r.cornerRadius, &r.shadow.dx, &r.shadow.dy,
+                          &r.shadow.blur})
+        *length *= scale;
+    for (Vector2& point : r.path) point = {point.x * scale, point.y * scale};
+    // A pattern's period already follows the picture's width.
+    for (PictureRecipe& part : r.layers) part = Scaled(part, scale);
+    return r;
+}
 
 std::optional<Image> PicturePainter::Paint(const PictureRecipe& recipe, int width, int height, std::string* error) const {
+    if (scale_ == 1) return PaintScaled(recipe, width, height, error);
+    const Vector2Int own = OwnSize(recipe, lookup_);
+    const int w = width > 0 ? width : own.x;
+    const int h = height > 0 ? height : own.y;
+    auto px = [this](int v) { return v > 0 ? std::max(1, static_cast<int>(std::lround(v * scale_))) : 0; };
+    return PaintScaled(Scaled(recipe, scale_), px(w), px(h), error);
+}
+
+// Paints a recipe whose lengths are already in image pixels.
+std::optional<Image> PicturePainter::PaintScaled(const PictureRecipe& recipe, int width, int height,
+                                                 std::string* error) const {
     int w = width > 0 ? width : recipe.w;
     int h = height > 0 ? height : recipe.h;
     if (w <= 0 && recipe.kind == "emoji") w = h = recipe.size + 2 * recipe.padding;
     if (w <= 0 && recipe.kind == "picture" && lookup_) {
-        if (const PictureRecipe* target = lookup_(recipe.ref)) w = target->w, h = target->h;
+        // The other recipe's own size is in recipe pixels.
+        if (const PictureRecipe* target = lookup_(recipe.ref)) {
+            w = static_cast<int>(std::lround(target->w * scale_));
+            h = static_cast<int>(std::lround(target->h * scale_));
+        }
     }
     if (w <= 0 || h <= 0) {
         Fail(recipe, recipe.w <= 0 ? "field 'w': missing size" : "field 'h': missing size", error);
@@ -180,7 +225,7 @@ bool PicturePainter::PaintLayers(const PictureRecipe& r, Image& image, std::stri
     for (const PictureRecipe& part : r.layers) {
         int pw = part.w > 0 ? part.w : (part.kind == "emoji" || part.kind == "picture" ? 0 : image.width);
         int ph = part.h > 0 ? part.h : (part.kind == "emoji" || part.kind == "picture" ? 0 : image.height);
-        std::optional<Image> drawn = Paint(part, pw, ph, error);
+        std::optional<Image> drawn = PaintScaled(part, pw, ph, error);
         if (!drawn) return false;
         CompositeOver(image, *drawn, part.x, part.y);
     }
@@ -190,7 +235,8 @@ bool PicturePainter::PaintLayers(const PictureRecipe& r, Image& image, std::stri
 bool PicturePainter::PaintReference(const PictureRecipe& r, Image& image, std::string* error) const {
     const PictureRecipe* target = lookup_ ? lookup_(r.ref) : nullptr;
     if (target == nullptr) return Fail(r, "field 'ref': no picture named \"" + r.ref + "\"", error);
-    std::optional<Image> drawn = Paint(*target, 0, 0, error);
+    // The other recipe is in recipe pixels: it gets this painter's scale like the rest.
+    std::optional<Image> drawn = PaintScaled(Scaled(*target, scale_), 0, 0, error);
     if (!drawn) return false;
     if (drawn->width != image.width || drawn->height != image.height) drawn = ScaleImage(*drawn, image.width, image.height);
     CompositeOver(image, *drawn, 0, 0);

@@ -44,6 +44,7 @@ void Settings::Open(const std::filesystem::path& file) {
     Clear();
     file_ = file;
     dirty_ = false;
+    keptAside_ = false;
     if (!file.empty()) Files::RemoveStaleTemporaries(file);
     if (!Files::Exists(file)) return;
     try {
@@ -53,6 +54,7 @@ void Settings::Open(const std::filesystem::path& file) {
         std::string message = "settings file " + file.string() + " is damaged (" + e.what() + ")";
         try {
             message += "; kept it as " + Files::KeepAside(file, "damaged").string() + " and started from defaults";
+            keptAside_ = true;
         } catch (const std::exception& keep) {
             message += "; could not keep it aside (" + std::string(keep.what()) + ")";
         }

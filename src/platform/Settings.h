@@ -37,6 +37,8 @@ public:
     bool Flush();
     bool Dirty() const { return dirty_; }
     const std::filesystem::path& FilePath() const { return file_; }
+    // Whether the last Open found the file damaged and moved it aside.
+    bool KeptAside() const { return keptAside_; }
 
 private:
     void Clear();
@@ -48,6 +50,7 @@ private:
     std::map<std::string, float> floats_;
     std::map<std::string, std::string> strings_;
     bool dirty_ = false;
+    bool keptAside_ = false;
 };
 
 }  // namespace platform

@@ -30,14 +30,23 @@ public:
 
     const Sprite* Get(std::string_view name);
     bool Has(std::string_view name) const;
-    // Adds or replaces a picture made at run time.
-    const Sprite* Register(const std::string& name, Image image);
+    // Adds or replaces a picture made at run time; `imageScale` is its image pixels per
+    // design pixel (a glyph rasterised for a 2x screen is 2).
+    const Sprite* Register(const std::string& name, Image image, float imageScale = 1);
+
+    // Image pixels per design pixel that pictures are made at: the screen's scale. Pictures
+    // from recipes are painted again at a new scale when next drawn, so they stay sharp
+    // after a resize or a move to a HiDPI display.
+    void SetPixelScale(float scale);
+    float pixelScale() const { return pixelScale_; }
     // The renderer texture of a sprite, uploaded on first use.
     TextureId TextureFor(const Sprite& sprite, IRenderer& renderer);
     void ForgetTextures();  // the renderer went away
 
 private:
+    bool Paint(Sprite& sprite);
     std::unique_ptr<PictureBook> book_;
+    float pixelScale_ = 1;
     IFontRasterizer* fonts_ = nullptr;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
     std::map<std::string, bool, std::less<>> missing_;

@@ -44,7 +44,11 @@ TEST(FatalPaths, BadArgumentsAreOneLineAndExitTwoWritingNothing) {
         ProgramRun r = ProgramRun::Run(c.args);
         EXPECT_EQ(r.exitCode, 2) << r.output;
         EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
-        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        int said = 0;
+        for (size_t at = r.output.find("tilestack: "); at != std::string::npos; at = r.output.find("tilestack: ", at + 1))
+            ++said;
+        EXPECT_EQ(said, 1) << r.output;
+        EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
         EXPECT_FALSE(std::filesystem::exists(data));
         EXPECT_EQ(Names(dir), (std::set<std::string>{"a-file", "inf.txt", "nan.txt", "quit.txt"}));
     }

@@ -13,6 +13,7 @@
 #include "SaveFolderFixture.h"
 #include "persistence/LevelRecords.h"
 #include "persistence/Save.h"
+#include "persistence/SaveNotice.h"
 #include "platform/Json.h"
 #include "platform/LogCapture.h"
 #include "platform/TempFolder.h"
@@ -200,7 +201,15 @@ TEST_F(SaveSafetyTest, RecordsBelowLevelOneAndDuplicatesAreDropped) {
 // After a save was lost the records may start at a later level: the newest one is resumed
 // (not dealt anew) and its snapshot goes to its own record.
 TEST_F(SaveSafetyTest, RecordsStartingPastLevelOneResumeTheLevelInPlay) {
-    WriteSave(5, 6);  // levels 5 .. 10
+    Save save;
+    for (int id = 5; id <= 10; ++id) {
+        save.playerCompleteLevel.push_back(MakeLevel(id, 6));
+        // A board the rules could deal: nothing covered.
+        for (auto* list : {&save.playerCompleteLevel.back().totalTileList, &save.playerCompleteLevel.back().remainTileList,
+                           &save.playerCompleteLevel.back().boxedTileList})
+            for (TileInfoToSave& t : *list) t.uperFloorTileList.clear();
+    }
+    WriteFile(SavePath(), platform::ToJson(save));
     WriteSettings(SavePath(), 10);
     {
         platform::Settings keys;
@@ -262,6 +271,9 @@ TEST_F(SaveSafetyTest, AnOversizedSaveIsKeptAside) {
     EXPECT_TRUE(logic->completeLevelList.empty());
     EXPECT_TRUE(log.HasPrefix("save file " + SavePath() + " cannot be read (it is "));
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    const std::optional<std::string> told = SaveNotice::Take();
+    ASSERT_TRUE(told.has_value());
+    EXPECT_NE(told->find("save file was damaged"), std::string::npos);
 }
 
 }  // namespace

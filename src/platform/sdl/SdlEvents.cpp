@@ -5,23 +5,13 @@
 namespace platform {
 namespace {
 
-struct Scale {
-    float x = 1, y = 1;            // drawable pixels per window coordinate
-    float width = 0, height = 0;   // drawable size
-};
+using Scale = DrawableMapping;
 
 Scale DrawableScale(SDL_Window* window, SDL_Renderer* renderer) {
-    int windowW = 0, windowH = 0, drawW = 0, drawH = 0;
-    SDL_GetWindowSize(window, &windowW, &windowH);
-    SDL_GetRendererOutputSize(renderer, &drawW, &drawH);
-    Scale scale;
-    scale.width = static_cast<float>(drawW);
-    scale.height = static_cast<float>(drawH);
-    if (windowW > 0 && windowH > 0) {
-        scale.x = static_cast<float>(drawW) / static_cast<float>(windowW);
-        scale.y = static_cast<float>(drawH) / static_cast<float>(windowH);
-    }
-    return scale;
+    Vector2Int windowSize, drawable;
+    SDL_GetWindowSize(window, &windowSize.x, &windowSize.y);
+    SDL_GetRendererOutputSize(renderer, &drawable.x, &drawable.y);
+    return DrawableMapping::FromSizes(windowSize, drawable);
 }
 
 RawEvent Make(RawEvent::Kind kind) {
@@ -107,8 +97,22 @@ void SdlEvents::ConfigureTouchHints() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
+DrawableMapping DrawableMapping::FromSizes(Vector2Int window, Vector2Int drawable) {
+    DrawableMapping mapping;
+    mapping.width = static_cast<float>(drawable.x);
+    mapping.height = static_cast<float>(drawable.y);
+    if (window.x > 0 && window.y > 0) {
+        mapping.x = static_cast<float>(drawable.x) / static_cast<float>(window.x);
+        mapping.y = static_cast<float>(drawable.y) / static_cast<float>(window.y);
+    }
+    return mapping;
+}
+
 std::optional<RawEvent> SdlEvents::Translate(const SDL_Event& event, SDL_Window* window, SDL_Renderer* renderer) {
-    const Scale scale = DrawableScale(window, renderer);
+    return Translate(event, DrawableScale(window, renderer));
+}
+
+std::optional<RawEvent> SdlEvents::Translate(const SDL_Event& event, const DrawableMapping& scale) {
     switch (event.type) {
         case SDL_QUIT: return Make(RawEvent::Kind::Quit);
         case SDL_APP_TERMINATING:

@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/AuthoredFields.h"
 
@@ -13,6 +14,11 @@ void Canvas::ApplyAuthored(const AuthoredFields& f) { sortingOrder = f.GetInt("s
 float Canvas::Scale(Vector2Int screen) {
     if (screen.x <= 0 || screen.y <= 0) return 1;
     return std::min(screen.x / kDesignWidth, screen.y / kDesignHeight);
+}
+
+float Canvas::PictureScale(Vector2Int screen) {
+    constexpr float kSteps = 8, kLargest = 4;
+    return std::clamp(std::round(Scale(screen) * kSteps) / kSteps, 1.0f, kLargest);
 }
 
 Vector2 Canvas::DesignSize(Vector2Int screen) {

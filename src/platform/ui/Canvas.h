@@ -21,6 +21,10 @@ public:
 
     // Screen pixels per design pixel.
     static float Scale(Vector2Int screen);
+    // Image pixels per design pixel that pictures and glyphs are made at for that screen:
+    // the screen's scale in steps of an eighth (a window dragged to a new size makes a few
+    // sets of pictures, not one per pixel), never below 1 nor above 4.
+    static float PictureScale(Vector2Int screen);
     // The canvas size in design pixels for that screen (at least the design size).
     static Vector2 DesignSize(Vector2Int screen);
     // Canvas point (design px, centre origin, y up) to screen pixels (top-left origin, y down).

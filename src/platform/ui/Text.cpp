@@ -61,7 +61,8 @@ void Text::SetText(const std::string& value) {
 void Text::SetVerticesDirty() { verticesDirty_ = true; }
 
 Text::LayoutKey Text::CurrentKey() const {
-    return {text, fontSize, bold, richText, wordWrap, alignment, lineSpacing, color, transform().size};
+    const float scale = Engine::HasCurrent() ? Engine::Current().sprites().pixelScale() : 1.0f;
+    return {text, fontSize, bold, richText, wordWrap, alignment, lineSpacing, color, transform().size, scale};
 }
 
 const std::vector<UIVertex>& Text::mesh() {

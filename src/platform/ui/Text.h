@@ -66,6 +66,7 @@ private:
         float lineSpacing;
         Color color;
         Vector2 rectSize;
+        float pixelScale;  // glyph pictures are made for the screen's scale
         bool operator==(const LayoutKey&) const = default;
     };
     LayoutKey CurrentKey() const;

@@ -113,9 +113,9 @@ void TextLayout::EmitLine(const std::vector<StyledChar>& chars, const Line& line
         if (i != line.begin) pen += Advance(chars, i, size) - static_cast<float>(g.advance);
         const bool drawn = g.sprite != nullptr && g.width > 0 && g.height > 0;
         if (drawn) {
-            const float left = pen + static_cast<float>(g.bearingX);
-            const float top = origin.y + static_cast<float>(g.bearingY);
-            PushQuad(out, left, top, left + static_cast<float>(g.width), top - static_cast<float>(g.height), chars[i].color);
+            const float left = pen + g.box.x;
+            const float top = origin.y + g.box.y;
+            PushQuad(out, left, top, left + g.box.width, top - g.box.height, chars[i].color);
         } else {
             PushQuad(out, pen, origin.y, pen, origin.y, chars[i].color);
         }

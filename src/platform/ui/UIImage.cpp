@@ -62,7 +62,9 @@ void UIImage::Render(UiRenderContext& ctx) {
         return;
     }
     const float fill = std::clamp(fillAmount, 0.0f, 1.0f);
-    const Rect src{0, 0, s->width * fill, static_cast<float>(s->height)};
+    // The source rectangle is in the image's own pixels, which a picture made for a 2x
+    // screen has twice as many of as its design size.
+    const Rect src{0, 0, static_cast<float>(s->image.width) * fill, static_cast<float>(s->image.height)};
     UiDraw::Quad(ctx, transform(), centre, {r.width, r.height}, ctx.sprites.TextureFor(*s, ctx.renderer), src, color);
 }
 
