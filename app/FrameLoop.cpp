@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/PngFile.h"
+#include "platform/RenderSystem.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -44,8 +45,14 @@ bool FrameLoop::Frame() {
     if (options_.paced && options_.fixedStep) std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
     // Without vertical sync (a software renderer) nothing else would stop the loop from
     // spinning a core; with it the present has already waited longer than this.
-    else if (!options_.headless && !options_.fixedStep)
-        std::this_thread::sleep_until(now + std::chrono::microseconds(8000));
+    else if (!options_.headless && !options_.fixedStep) {
+        // A picture at rest for half a second is looked at 20 times a second instead of
+        // drawn at full rate; the first change (a press, a tween, a timer's text) brings
+        // the full rate back on the next frame.
+        restingFrames_ = engine_.rendering().lastFrameDrawn ? 0 : restingFrames_ + 1;
+        const auto pause = restingFrames_ > 30 ? std::chrono::microseconds(50000) : std::chrono::microseconds(8000);
+        std::this_thread::sleep_until(now + pause);
+    }
     return !engine_.quitRequested();
 }
 

@@ -32,4 +32,5 @@ private:
     std::optional<AutoPlayer>& player_;
     Options options_;
     std::chrono::steady_clock::time_point last_;
+    int restingFrames_ = 0;  // frames in a row whose picture did not change
 };

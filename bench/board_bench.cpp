@@ -14,31 +14,61 @@
 
 namespace {
 
-void BM_CreateNewGame(benchmark::State& state) {
-    // Generation talks a lot at info level; the lines still get formatted and written,
-    // only not onto the terminal.
+// The level printer scene on a fresh headless engine, with the progress at `level`: a
+// game controller ready to deal, its face pictures not yet drawn.
+struct Dealer {
+    platform::HeadlessBackend backend;
+    platform::Engine engine{backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, {}}};
+    GameLogic* logic = nullptr;
+    explicit Dealer(int level) {
+        engine.scenes().LoadSceneNow("LevelPrinter");
+        engine.Step(0);
+        platform::Random::Seed(42);
+        AppConst::ResetToDefaults();
+        AppConst::PlayerCompleteLevel = level;
+        logic = GameLogic::Instance();
+    }
+};
+
+// Generation talks a lot at info level; the lines still get formatted and written, only
+// not onto the terminal.
+void Quiet() {
     std::FILE* quiet = std::freopen("/dev/null", "w", stderr);
     (void)quiet;
-    platform::HeadlessBackend backend;
-    platform::Engine engine(backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, {}});
-    engine.scenes().LoadSceneNow("LevelPrinter");
-    engine.Step(0);
-    platform::Random::Seed(42);
-    AppConst::ResetToDefaults();
-    AppConst::PlayerCompleteLevel = static_cast<int>(state.range(0));
-    GameLogic* logic = GameLogic::Instance();
+}
+
+void BM_CreateNewGame(benchmark::State& state) {
+    Quiet();
+    Dealer dealer(static_cast<int>(state.range(0)));
+    GameLogic* logic = dealer.logic;
     logic->CreateNewGame();  // pictures are drawn on first use: keep that out of the figure
     size_t tiles = 0;
     for (auto _ : state) {
         logic->CreateNewGame();
         tiles += logic->tileList.size();
         state.PauseTiming();
-        engine.scenes().FlushGraveyard();  // the frame end frees the old level's tiles
+        dealer.engine.scenes().FlushGraveyard();  // the frame end frees the old level's tiles
         state.ResumeTiming();
     }
     state.counters["tiles"] = benchmark::Counter(static_cast<double>(tiles) / state.iterations());
 }
-BENCHMARK(BM_CreateNewGame)->Arg(1)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The first level of a run: a fresh engine, so the face pictures are drawn on first use.
+void BM_CreateNewGameCold(benchmark::State& state) {
+    Quiet();
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Dealer dealer(static_cast<int>(state.range(0)));
+            state.ResumeTiming();
+            dealer.logic->CreateNewGame();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateNewGameCold)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateNewGame)->Arg(1)->Arg(150)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -21,7 +21,8 @@
 
 namespace {
 
-const std::filesystem::path kFolder = std::filesystem::temp_directory_path() / "tilestack-load-memory-bench";
+const std::filesystem::path kFolder =
+    std::filesystem::temp_directory_path() / ("tilestack-load-memory-bench-" + std::to_string(::getpid()));
 
 struct Figures {
     double residentMB = -1;

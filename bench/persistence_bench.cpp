@@ -16,6 +16,8 @@
 //   BM_Decipher               the read at start's first half: file to JSON text
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -36,7 +38,7 @@ using bench::kTilesPerLayout;
 using bench::MakeRecords;
 
 struct BenchFolder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "tilestack-persistence-bench";
+    std::filesystem::path path = std::filesystem::temp_directory_path() / ("tilestack-persistence-bench-" + std::to_string(::getpid()));
     BenchFolder() {
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path / "Save");

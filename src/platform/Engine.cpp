@@ -112,7 +112,10 @@ void Engine::Step(float deltaSeconds) {
     tweens_->Tick(deltaTime, unscaledDeltaTime);
     routines_->Sweep();
     scenes_->FlushGraveyard();
-    Render();
+    // Window events (an expose, a resize, a press) always get a fresh frame; otherwise a
+    // picture that did not change is not drawn again.
+    if (IRenderer* r = backend_.Renderer())
+        render_->DrawIfChanged(*r, *scenes_, *sprites_, backend_.ScreenSize(), !rawEvents_.empty());
     input_.EndFrame();
     if (Settings::Shared().Dirty()) Settings::Shared().Flush();
     Log::Flush();

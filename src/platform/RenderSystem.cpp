@@ -91,4 +91,16 @@ void RenderSystem::Draw(IRenderer& renderer, SceneManager& scenes, SpriteStore& 
     renderer.EndFrame();
 }
 
+void RenderSystem::DrawIfChanged(IRenderer& renderer, SceneManager& scenes, SpriteStore& sprites, Vector2Int screen,
+                                 bool force) {
+    if (!recorder_ || recorded_ != &renderer) {
+        recorder_ = std::make_unique<FrameRecorder>(renderer);
+        recorded_ = &renderer;
+        force = true;
+    }
+    recorder_->Start(force);
+    Draw(*recorder_, scenes, sprites, screen);
+    lastFrameDrawn = recorder_->Finish();
+}
+
 }  // namespace platform

@@ -49,8 +49,8 @@ PY=python3
 [ -x /usr/bin/python3 ] && PY=/usr/bin/python3
 if "$PY" -c "import matplotlib" 2>/dev/null; then
   build/persistence_bench --benchmark_filter='Load|Decipher|FirstSave|PeriodicSaveFrame' \
-    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true --benchmark_out="$out/persistence.json" --benchmark_out_format=json >/dev/null
-  build/load_memory_bench --benchmark_out="$out/load_memory.json" --benchmark_out_format=json >/dev/null
+    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true --benchmark_out="$out/persistence.json" --benchmark_out_format=json >/dev/null 2>&1
+  build/load_memory_bench --benchmark_out="$out/load_memory.json" --benchmark_out_format=json >/dev/null 2>&1
   "$PY" tools/perf/plot_save.py "$out/persistence.json" "$out/load_memory.json" "$out/save-and-load.png"
   echo "plot: $out/save-and-load.png"
 else

@@ -23,7 +23,7 @@ def series(benchmarks, name, field="real_time"):
     for b in benchmarks:
         base, _, arg = b["name"].split("/real_time")[0].partition("/")
         if base == name and arg:
-            points.setdefault(int(arg), []).append(b[field])
+            points.setdefault(int(arg.split("/")[0]), []).append(b[field])
     return sorted((k, sorted(v)[len(v) // 2]) for k, v in points.items())
 
 

@@ -65,7 +65,11 @@ std::optional<RawEvent> Finger(const SDL_TouchFingerEvent& e, const Scale& s) {
 std::optional<RawEvent> Window(const SDL_WindowEvent& e, const Scale& s) {
     if (e.event == SDL_WINDOWEVENT_CLOSE) return Make(RawEvent::Kind::Quit);
     // SIZE_CHANGED comes for every change, from the player or from us; RESIZED would repeat it.
-    if (e.event != SDL_WINDOWEVENT_SIZE_CHANGED) return std::nullopt;
+    // A window uncovered or shown again needs its picture drawn anew even when nothing in
+    // it changed (a frame at rest is not redrawn): it comes as a resize to the same size.
+    const bool redraw = e.event == SDL_WINDOWEVENT_EXPOSED || e.event == SDL_WINDOWEVENT_SHOWN ||
+                        e.event == SDL_WINDOWEVENT_RESTORED;
+    if (e.event != SDL_WINDOWEVENT_SIZE_CHANGED && !redraw) return std::nullopt;
     RawEvent raw = Make(RawEvent::Kind::Resized);
     raw.position = {s.width, s.height};  // the new drawable size
     return raw;
