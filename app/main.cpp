@@ -165,7 +165,7 @@ int PrintLevel(const Options& o, const char* argv0) {
 
 // Level generation logs thousands of lines a level; the log of the last runs is kept and an
 // older one is moved aside once it grows large, so the data folder does not fill up.
-void OpenLog(const std::filesystem::path& file) {
+[[maybe_unused]] void OpenLog(const std::filesystem::path& file) {
     constexpr std::uintmax_t kKeepBytes = 8u * 1024 * 1024;
     std::error_code ec;
     if (std::filesystem::file_size(file, ec) > kKeepBytes && !ec) {
@@ -220,6 +220,7 @@ int Run(const Options& o, const char* argv0) {
     // The page calls the frames after main has returned, so what they use lives as long
     // as the page does.
     loopOptions.sleeps = false;
+    loopOptions.quitWhenPlayed = false;
     auto* loop = new FrameLoop(*engine, *script, *player, loopOptions);
     WebPage::Run(*loop, *player, o.seed.value_or(1));
     (void)engine.release(), (void)backend.release(), (void)script.release(), (void)player.release();
