@@ -1,5 +1,7 @@
 // tilestack: reads the flags, chooses a backend, loads the launch scene and runs the frame
 // loop. Everything else lives in the library.
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -7,14 +9,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "FrameLoop.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/DifficultySurvey.h"
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
+#include "platform/AssetFolder.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
@@ -37,7 +43,8 @@ constexpr const char* kUsage =
     "usage: tilestack [options]\n"
     "  --help             show this help and exit\n"
     "  --version          print the version and exit\n"
-    "  --data-dir DIR     the folder for settings, save file and log (default: the per-user data folder)\n"
+    "  --data-dir DIR     the folder for settings, save file and log (default: the per-user data\n"
+    "                     folder, $XDG_DATA_HOME/tilestack/tilestack/, normally ~/.local/share/tilestack/tilestack/)\n"
     "  --seed N           seed the shared random generator (default: from the clock)\n"
     "  --headless         run without a window (needs --script, --autoplay or --print-level)\n"
     "  --script FILE      play the timed steps of FILE (click, key, touch, screenshot, quit)\n"
@@ -45,7 +52,10 @@ constexpr const char* kUsage =
     "  --scene NAME       start in scene NAME instead of the launch screen (BoardPreview: the board alone)\n"
     "  --autoplay N       play N levels from the stored progress by looking and clicking, like a player;\n"
     "                     headless as fast as the frames go, in a window at a pace a person can watch\n"
-    "  --print-level N    with --headless: generate level N as a new game would and print its record as JSON\n";
+    "  --print-level N    with --headless: generate level N as a new game would and print its record as JSON\n"
+    "  --survey N         with --headless: play N levels of each block of 60 with the survey's player models,\n"
+    "                     print the table and, with --data-dir, write survey.csv there\n"
+    "  --survey-levels A-B  survey only levels A to B of each block (default 1-60)\n";
 
 struct Options {
     bool headless = false;
@@ -55,6 +65,8 @@ struct Options {
     std::string scene = "Launch";
     int printLevel = 0;
     int autoplay = 0;
+    int survey = 0;
+    const char* surveyLevels = "1-60";
     int windowWidth = 0;
     int windowHeight = 0;
 };
@@ -64,22 +76,33 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// Without its assets the program can show nothing, so it stops at once and says where it looked.
 std::filesystem::path FindAssets(const char* argv0) {
-    if (const char* env = std::getenv("TILESTACK_ASSETS")) return env;
-    std::error_code ec;
-    const auto exe = std::filesystem::weakly_canonical(std::filesystem::path(argv0), ec).parent_path();
-    for (const auto& candidate : {exe / "assets", exe.parent_path() / "assets"})
-        if (std::filesystem::is_directory(candidate / "Scenes", ec)) return candidate;
-    return TILESTACK_SOURCE_ASSETS;
+    std::string tried;
+    std::filesystem::path found = platform::AssetFolder::Find(argv0, &tried);
+    if (found.empty()) {
+        std::fprintf(stderr, "tilestack: cannot find the game's assets (looked in %s)\n", tried.c_str());
+        std::exit(1);
+    }
+    return found;
+}
+
+bool SceneNameIsSound(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
 }
 
 // Returns an exit code when the flags say to stop now.
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        // The next argument, unless it is missing or another flag ("--data-dir --headless"
+        // names no folder).
         auto value = [&](const char* flag) -> const char* {
-            if (i + 1 >= argc) return nullptr;
             (void)flag;
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) return nullptr;
             return argv[++i];
         };
         if (a == "--help") {
@@ -98,8 +121,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
             const char* v = value("--seed");
             char* end = nullptr;
             if (!v || !*v) return Fail("--seed needs a number");
+            errno = 0;
             const unsigned long long n = std::strtoull(v, &end, 10);
             if (*end != '\0' || *v == '-') return Fail(std::string("--seed needs a number, not \"") + v + "\"");
+            if (errno == ERANGE) return Fail(std::string("--seed ") + v + " does not fit in 64 bits");
             o.seed = n;
         } else if (a == "--script") {
             const char* v = value("--script");
@@ -123,6 +148,14 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
             const long n = v ? std::strtol(v, &end, 10) : 0;
             if (!v || *end != '\0' || n < 1 || n > 1000000) return Fail("--autoplay needs a number of levels from 1");
             o.autoplay = static_cast<int>(n);
+        } else if (a == "--survey") {
+            const char* v = value("--survey");
+            char* end = nullptr;
+            const long n = v ? std::strtol(v, &end, 10) : 0;
+            if (!v || *end != '\0' || n < 1 || n > 100000) return Fail("--survey needs a number of levels per block from 1");
+            o.survey = static_cast<int>(n);
+        } else if (a == "--survey-levels") {
+            o.surveyLevels = value("--survey-levels");
         } else if (a == "--print-level") {
             const char* v = value("--print-level");
             char* end = nullptr;
@@ -134,9 +167,14 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         }
     }
     if (o.printLevel && !o.headless) return Fail("--print-level needs --headless");
+    if (o.survey && !o.headless) return Fail("--survey needs --headless");
     if (o.autoplay && !o.script.empty()) return Fail("--autoplay and --script both want the mouse; choose one");
-    if (o.headless && o.script.empty() && !o.printLevel && !o.autoplay)
-        return Fail("--headless needs --script, --autoplay or --print-level");
+    if (o.headless && o.script.empty() && !o.printLevel && !o.autoplay && !o.survey)
+        return Fail("--headless needs --script, --autoplay, --print-level or --survey");
+    std::error_code ec;
+    if (!o.dataDir.empty() && std::filesystem::exists(o.dataDir, ec) && !std::filesystem::is_directory(o.dataDir, ec))
+        return Fail("--data-dir " + o.dataDir.string() + " is not a folder");
+    if (!SceneNameIsSound(o.scene)) return Fail("--scene needs a scene name of letters and digits, not \"" + o.scene + "\"");
     return std::nullopt;
 }
 
@@ -146,7 +184,9 @@ int PrintLevel(const Options& o, const char* argv0) {
     platform::HeadlessBackend backend;
     if (o.seed) platform::Random::Seed(*o.seed);
     else platform::Random::SeedFromClock();
-    platform::Engine engine(backend, platform::EngineOptions{FindAssets(argv0), {}});
+    const std::filesystem::path assets = FindAssets(argv0);
+    platform::Log::Info("assets from " + assets.string());
+    platform::Engine engine(backend, platform::EngineOptions{assets, {}});
     if (!engine.scenes().LoadSceneNow("LevelPrinter")) return 1;
     engine.Step(0);
     AppConst::ResetToDefaults();
@@ -163,19 +203,20 @@ int PrintLevel(const Options& o, const char* argv0) {
     return 0;
 }
 
-// Level generation logs thousands of lines a level; the log of the last runs is kept and an
-// older one is moved aside once it grows large, so the data folder does not fill up.
-[[maybe_unused]] void OpenLog(const std::filesystem::path& file) {
-    constexpr std::uintmax_t kKeepBytes = 8u * 1024 * 1024;
-    std::error_code ec;
-    if (std::filesystem::file_size(file, ec) > kKeepBytes && !ec) {
-        std::filesystem::rename(file, std::filesystem::path(file).concat(".old"), ec);
-    }
-    platform::Log::OpenFile(file);
-}
-
 int Run(const Options& o, const char* argv0) {
     if (o.printLevel) return PrintLevel(o, argv0);
+    if (o.survey) {
+        DifficultySurvey::Options survey;
+        survey.levelsPerBlock = o.survey;
+        survey.seed = o.seed.value_or(1);
+        survey.assets = FindAssets(argv0);
+        if (!DifficultySurvey::ParseLevels(o.surveyLevels, survey)) return Fail("--survey-levels needs levels like 57-60");
+        if (!o.dataDir.empty()) platform::Files::CreateDirectories(o.dataDir), survey.csv = o.dataDir / "survey.csv";
+        return DifficultySurvey::Run(survey);
+    }
+    const std::filesystem::path assets = FindAssets(argv0);
+    if (!std::filesystem::exists(assets / "Scenes" / (o.scene + ".json")))
+        return Fail("--scene " + o.scene + ": no such scene in " + (assets / "Scenes").string());
     auto script = std::make_unique<platform::Script>();
     if (!o.script.empty()) {
         std::string error;
@@ -197,16 +238,43 @@ int Run(const Options& o, const char* argv0) {
         }
     }
     const std::filesystem::path data = o.dataDir.empty() ? platform::DefaultDataFolder() : o.dataDir;
-    platform::Files::CreateDirectories(data);
+    try {
+        platform::Files::CreateDirectories(data);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tilestack: cannot use the data folder: %s\n", e.what());
+        return 1;
+    }
 #ifndef __EMSCRIPTEN__
-    OpenLog(data / "tilestack.log");
-#endif  // the page's data folder is copied to its storage on every save: the log stays in the console
+    // Before anything in the folder is read or written: a second copy of the game on it
+    // would write its own progress over this one's.
+    platform::DataFolderLock lock;
+    std::string lockError;
+    switch (lock.Acquire(data, &lockError)) {
+        case platform::DataFolderLock::Result::HeldElsewhere:
+            std::fprintf(stderr, "tilestack: tilestack is already running with this data folder (%s)\n", data.string().c_str());
+            return 2;
+        case platform::DataFolderLock::Result::Failed:
+            // A read-only folder cannot be locked nor written; the game still plays from it.
+            std::fprintf(stderr, "tilestack: the data folder cannot be locked (%s); going on without the lock\n",
+                         lockError.c_str());
+            break;
+        case platform::DataFolderLock::Result::Held:
+            break;
+    }
+    // In the browser the data folder is copied to the page's storage on every save: the
+    // log stays in the console there.
+    platform::Log::OpenFile(data / "tilestack.log");
+#endif
+    platform::Log::Info("assets from " + assets.string());
     if (o.seed) platform::Random::Seed(*o.seed);
     else platform::Random::SeedFromClock();
     platform::Settings::Shared().Open(data / "settings.json");
 
-    auto engine = std::make_unique<platform::Engine>(*backend, platform::EngineOptions{FindAssets(argv0), data});
-    engine->scenes().LoadSceneNow(o.scene);
+    auto engine = std::make_unique<platform::Engine>(*backend, platform::EngineOptions{assets, data});
+    if (!engine->scenes().LoadSceneNow(o.scene)) {
+        std::fprintf(stderr, "tilestack: the scene \"%s\" could not be loaded (see the log)\n", o.scene.c_str());
+        return 1;
+    }
 
     // With a script or the autoplay player, game time steps by a fixed frame so runs repeat
     // exactly; a window still paces the frames to real time so a person can watch.
@@ -238,5 +306,12 @@ int Run(const Options& o, const char* argv0) {
 int main(int argc, char** argv) {
     Options o;
     if (auto code = ParseArgs(argc, argv, o)) return *code;
-    return Run(o, argv[0]);
+    // Whatever could not be set up (a damaged font, a folder that cannot be made) ends
+    // with one line saying so, not an abort.
+    try {
+        return Run(o, argv[0]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tilestack: cannot run: %s\n", e.what());
+        return 1;
+    }
 }

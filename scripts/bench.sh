@@ -2,6 +2,8 @@
 # Builds the game (the same build as the tests, -O2) and runs every benchmark program in bench/, each figure
 # printed beside its floor or anchor. Extra arguments go to every program
 # (e.g. --benchmark_filter=Draw). No display needed: SDL draws under the dummy driver.
+# With MUTANTS=1 it then runs tools/mutants/run.sh, which breaks each rule in turn and
+# expects the tests to fail (a build per mutant, so it is not on by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -12,3 +14,27 @@ for src in bench/*.cpp; do
   echo "== $program"
   "$program" "$@"
 done
+
+# The difficulty survey: SURVEY_LEVELS levels of each block of 60 (0 skips it), every player
+# model, seeds fixed; the table, the CSV and the plot land in build/survey/.
+SURVEY_LEVELS="${SURVEY_LEVELS:-500}"
+if [ "$SURVEY_LEVELS" -gt 0 ]; then
+  # Debian's matplotlib belongs to Debian's python, whatever else is first on PATH.
+  PY=python3
+  [ -x /usr/bin/python3 ] && PY=/usr/bin/python3
+  if ! "$PY" -c "import matplotlib" 2>/dev/null; then
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends python3-matplotlib ||
+      { $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends python3-matplotlib; }
+  fi
+  echo "== difficulty survey ($SURVEY_LEVELS levels a block)"
+  mkdir -p build/survey
+  build/tilestack --headless --survey "$SURVEY_LEVELS" --seed 1 --data-dir build/survey | tee build/survey/table.md
+  "$PY" tools/survey_plot.py build/survey/survey.csv build/survey/difficulty.png
+fi
+
+if [ "${MUTANTS:-0}" = 1 ]; then
+  echo "== tools/mutants/run.sh"
+  tools/mutants/run.sh
+fi

@@ -13,7 +13,7 @@ BUILD_DIR="${FUZZ_BUILD_DIR:-build-fuzz}"
 JOBS="${FUZZ_JOBS:-$(nproc)}"
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTILESTACK_FUZZ=ON -DTILESTACK_BENCH=OFF >/dev/null
+  -DTILESTACK_FUZZ=ON -DTILESTACK_BENCH=OFF -DTILESTACK_WERROR=ON >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target fuzz
 
 targets=("$@")

@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji
   xvfb xdotool
+  desktop-file-utils appstream
   clang libclang-rt-14-dev
 )
 
@@ -30,5 +31,5 @@ BUILD_DIR="${BUILD_DIR:-build}"
 # A compiler cache, where one is installed, makes rebuilds in several clones cheap.
 LAUNCHER=""
 command -v ccache >/dev/null && LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" $LAUNCHER ${CMAKE_EXTRA:-} >/dev/null
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DTILESTACK_WERROR=ON $LAUNCHER ${CMAKE_EXTRA:-} >/dev/null
 cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}"

@@ -61,3 +61,36 @@ def covered_by(tiles, index):
     """Indices of the tiles that cover tile `index` (one floor up, within one row and column)."""
     f, i, j = tiles[index]
     return [k for k, (tf, ti, tj) in enumerate(tiles) if tf == f + 1 and abs(ti - i) <= 1 and abs(tj - j) <= 1]
+
+
+def covers(tiles, index):
+    """Indices of the tiles that tile `index` covers (one floor down, within one row and column)."""
+    f, i, j = tiles[index]
+    return [k for k, (tf, ti, tj) in enumerate(tiles) if tf == f - 1 and abs(ti - i) <= 1 and abs(tj - j) <= 1]
+
+
+def uncovered_count(tiles):
+    """Tiles a player can take at the start of the level."""
+    return sum(1 for k in range(len(tiles)) if not covered_by(tiles, k))
+
+
+def hidden_under(tiles):
+    """Pairs (low, high): tile `low` lies within one cell of tile `high`, two or more floors up,
+    and is not under it in the cover order. The cover relation looks only one floor up, so
+    such a tile can show its face and be taken from under the visible half of `high`."""
+    down = [covers(tiles, k) for k in range(len(tiles))]
+    pairs = []
+    for high, (hf, hi, hj) in enumerate(tiles):
+        below = None
+        for low, (lf, li, lj) in enumerate(tiles):
+            if hf >= lf + 2 and abs(li - hi) <= 1 and abs(lj - hj) <= 1:
+                if below is None:
+                    below, todo = set(), [high]
+                    while todo:
+                        for k in down[todo.pop()]:
+                            if k not in below:
+                                below.add(k)
+                                todo.append(k)
+                if low not in below:
+                    pairs.append((low, high))
+    return pairs

@@ -12,8 +12,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout_shapes import SHAPES, SPECIALS  # noqa: E402
-from layout_sim import MESH_COLUMNS, MESH_ROWS, RULE_NAMES, covered_by, generate  # noqa: E402
+from layout_shapes import SHAPES, SPECIALS, TOWERS  # noqa: E402
+from layout_sim import (MESH_COLUMNS, MESH_ROWS, RULE_NAMES, covered_by, generate,  # noqa: E402
+                        hidden_under, uncovered_count)
 
 OUTPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "data",
                       "FirstFloorTilePosConfig.json")
@@ -21,7 +22,10 @@ OUTPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"
 FIT_ROWS = range(3, 18)
 FIT_COLUMNS = range(2, 17)
 FLOORS = range(2, 8)              # level 1 has 2 floors, level 360 has 7
-LEVEL_ONE_TILES = range(20, 61)   # enough to be a puzzle, few enough for a first minute
+# Enough to be a puzzle (and, at ten faces, at least one triple of every face), few enough
+# for a first minute.
+LEVEL_ONE_TILES = range(30, 61)
+FEWEST_UNCOVERED = 6              # a pyramid whose only free tile is its top leaves no choice
 MOST_TILES = 200                  # a tall board still has to be cleared before the timer ends
 SPECIAL_FLOORS = 4
 
@@ -54,6 +58,10 @@ def build_records():
         records.append({"name": name, "special": False, "type": rule, "first": first, "upper": [[], [], []]})
     for name, art, uppers in SPECIALS:
         floors = centred([art_cells(art)] + [art_cells(a, dr, dc) for a, dr, dc in uppers])
+        records.append({"name": name, "special": True, "type": 0, "first": floors[0], "upper": floors[1:]})
+    for name, heights in TOWERS:
+        stacks = [(r, c, int(h)) for r, line in enumerate(heights) for c, h in enumerate(line) if h.isdigit()]
+        floors = centred([[(2 * r, 2 * c) for r, c, h in stacks if h >= f] for f in range(1, SPECIAL_FLOORS + 1)])
         records.append({"name": name, "special": True, "type": 0, "first": floors[0], "upper": floors[1:]})
     return records
 
@@ -89,6 +97,14 @@ def record_problems(record, boards):
             problems.append("%d floors: %d tiles outside the board area, e.g. %s" % (floors, len(outside), outside[0]))
         if any(not covered_by(tiles, k) for k in range(len(tiles))) and floors == 2 and len(tiles) == len(record["first"]):
             problems.append("2 floors: nothing stacks on floor 1")
+        free = uncovered_count(tiles)
+        if free < FEWEST_UNCOVERED:
+            problems.append("%d floors: %d uncovered tiles at start, want %d" % (floors, free, FEWEST_UNCOVERED))
+        hidden = hidden_under(tiles)
+        if hidden:
+            low, high = tiles[hidden[0][0]], tiles[hidden[0][1]]
+            problems.append("%d floors: %d tiles lie half under a tile two floors up, e.g. floor %d (%d,%d) under floor %d (%d,%d)"
+                            % ((floors, len(hidden)) + low + high))
     if len(boards[2]) not in LEVEL_ONE_TILES:
         problems.append("2 floors: %d tiles, want %d..%d" % (len(boards[2]), LEVEL_ONE_TILES.start, LEVEL_ONE_TILES.stop - 1))
     if len(boards[7]) > MOST_TILES:

@@ -59,8 +59,11 @@ def text_button(name, sprite, pos, size, caption, fsize=BODY, extra=None, **kw):
         label(name + "Label", caption, [0, 4], [size[0] - 30, size[1] - 20], fsize, WHITE, True)], **kw)
 
 
-def icon_button(name, sprite, pos, caption=None, size=110):
+def icon_button(name, sprite, pos, caption=None, size=110, crossed=False):
     kids = []
+    if crossed:
+        # Shown by the switch while it is off.
+        kids.append(node("offCross", size=[size, size], active=False, comps=[image("icon_cross")]))
     if caption:
         kids.append(label(name + "Caption", caption, [0, -size / 2 - 24], [200, 40], SMALL, WHITE, True))
     return button(name, sprite, pos, [size, size], children=kids or None)
@@ -89,9 +92,10 @@ def header(caption, y):
                 children=[label("headerLabel", caption, [0, 2], [400, 80], HEADING, WHITE, True)])
 
 
-def window(name, order, children, extra_comps=None):
+def window(name, order, children, extra_comps=None, more_comps=None):
     comps = [{"type": "Canvas", "sortingOrder": order}, {"type": "ScreenRect"}, {"type": name}]
     comps[2].update(extra_comps or {})
+    comps += more_comps or []
     overlay = node("dim", size=[720, 1800], comps=[image(color=DIM, raycast=True)])
     return node(name, size=[720, 1280], comps=comps, children=[overlay] + children)
 
@@ -101,20 +105,28 @@ def window(name, order, children, extra_comps=None):
 def settle_view():
     victory = node("victory", children=[
         node("rays", [0, 300], [760, 760], comps=[image("light_rays", color="#FFFFFFAA"),
-                                                 {"type": "UIRotation", "rotationSpeed": 24}]),
+                                                 {"type": "UIRotation", "rotationSpeed": 0.5}]),
         node("banner", [0, 330], [600, 320], comps=[image("victory_banner", preserveAspect=True)]),
         label("victoryTitle", "LEVEL CLEAR!", [0, 282], [420, 64], HEADING, WHITE, True),
         star_list([0, 90], 110, 130, lift=24),
         label("rewardLine", "Coins for your stars", [0, -30], [540, 44], SMALL, INK),
+        label("noRewardLine", "Beat your best stars to earn coins", [0, -30], [540, 44], SMALL, INK,
+              active=False),
         node("coinRow", [0, -100], [300, 70], children=[
             node("coinIcon", [-70, 0], [64, 64], comps=[image("coin")]),
             label("coinGain", "+0", [40, 0], [160, 64], HEADING, INK, True, "MiddleLeft")]),
     ])
     fail = node("fail", active=False, children=[
-        node("failTile", [0, 250], [180, 200], comps=[image("failure_tile", preserveAspect=True)]),
-        label("failTitle", "LEVEL FAILED", [0, 100], [560, 70], TITLE, CORAL, True),
-        label("failHint", "Revive: a hint and 30 more seconds", [0, 30], [540, 50], SMALL, INK),
-        button("resurrectionButton", "button_secondary", [0, -90], [430, 110], children=[
+        node("failTile", [0, 265], [160, 180], comps=[image("failure_tile", preserveAspect=True)]),
+        label("failTitle", "LEVEL FAILED", [0, 125], [560, 70], TITLE, CORAL, True),
+        node("failReason", [0, 62], [540, 50], children=[
+            label("trayFull", "Tray full", [0, 0], [540, 50], BODY, INK, True),
+            label("timeUp", "Time's up", [0, 0], [540, 50], BODY, INK, True, active=False),
+            label("tooSlow", "Cleared, but too slowly for a star", [0, 0], [540, 50], BODY, INK, True,
+                  active=False)]),
+        label("failHint", "Revive: a hint and 30 more seconds", [0, 5], [540, 50], SMALL, INK),
+        label("restartHint", "Play it again a little faster", [0, 5], [540, 50], SMALL, INK, active=False),
+        button("resurrectionButton", "button_secondary", [0, -100], [430, 110], children=[
             node("reviveCoin", [-162, 4], [52, 52], comps=[image("coin")]),
             label("resurrectionLabel", "REVIVE  50", [30, 4], [300, 80], BODY, WHITE, True)]),
     ])
@@ -122,10 +134,10 @@ def settle_view():
         panel("panel", [620, 820], [
             victory, fail,
             icon_button("homeButton", "btn_home", [-215, -290]),
-            icon_button("restartButton", "btn_refresh", [-85, -290]),
+            icon_button("restartButton", "btn_restart", [-85, -290]),
             text_button("continueButton", "button_primary", [140, -290], [250, 100], "NEXT", HEADING),
         ], pos=(0, -60)),
-    ])
+    ], more_comps=[{"type": "ResultCues"}])
 
 
 def pause_view():
@@ -136,8 +148,8 @@ def pause_view():
             text_button("restartButton", "button_secondary", [0, 55], [380, 110], "RESTART", HEADING),
             text_button("homeButton", "button_secondary", [0, -80], [380, 110], "HOME", HEADING),
             label("switchesTitle", "Sound and music", [0, -175], [500, 44], SMALL, INK, True),
-            icon_button("soundButton", "btn_sound", [-90, -270]),
-            icon_button("musicButton", "btn_music", [90, -270]),
+            icon_button("soundButton", "btn_sound", [-90, -270], crossed=True),
+            icon_button("musicButton", "btn_music", [90, -270], crossed=True),
         ]),
     ])
 
@@ -149,7 +161,7 @@ def reward_view():
             label(name + "Count", "x1", [0, -56], [120, 44], BODY, INK, True)])
     return window("FirstLoginRewardView", 20, [
         node("rays", [0, 120], [760, 760], comps=[image("light_rays", color="#FFFFFF88"),
-                                                 {"type": "UIRotation", "rotationSpeed": 18}]),
+                                                 {"type": "UIRotation", "rotationSpeed": 0.4}]),
         panel("panel", [600, 640], [
             header("WELCOME!", 300),
             label("rewardText", "A gift to start you off", [0, 200], [540, 50], BODY, INK),
@@ -189,22 +201,24 @@ def shop_view():
 
 
 def setting_view():
-    def switch(name, sprite, caption, y):
+    def switch(name, sprite, caption, y, extra=None):
+        knob = icon_button(name, sprite, [170, 0], crossed=True)
+        knob["components"] += extra or []
         return node(name + "Row", [0, y], [500, 120], children=[
-            label(name + "Label", caption, [-90, 0], [300, 60], HEADING, INK, True, "MiddleLeft"),
-            icon_button(name, sprite, [170, 0])])
-    links = node("legalLine", [0, -200], [540, 50], comps=[
+            label(name + "Label", caption, [-90, 0], [300, 60], HEADING, INK, True, "MiddleLeft"), knob])
+    links = node("legalLine", [0, -218], [540, 50], comps=[
         {"type": "RichText", "text": "Read our <a href=terms>Terms</a> and <a href=privacy>Privacy</a> online",
          "fontSize": SMALL, "color": INK, "alignment": "MiddleCenter"}])
     return window("SettingView", 30, [
         panel("panel", [620, 820], [
             header("SETTINGS", 360),
-            switch("musicBtn", "btn_music", "Music", 220),
-            switch("soundBtn", "btn_sound", "Sound", 80),
-            text_button("privacyViewBtn", "button_secondary", [0, -50], [420, 100], "PRIVACY NOTICE", BODY,
+            switch("musicBtn", "btn_music", "Music", 250),
+            switch("soundBtn", "btn_sound", "Sound", 130),
+            switch("motionBtn", "btn_motion", "Motion", 10, extra=[{"type": "MotionSwitch"}]),
+            text_button("privacyViewBtn", "button_secondary", [0, -90], [420, 90], "PRIVACY NOTICE", BODY,
                         extra=[{"type": "OpenWindowButton", "windowName": "PrivacyView"}]),
-            text_button("termsBtn", "button_secondary", [-110, -125 - 0], [200, 70], "TERMS", SMALL),
-            text_button("privacyBtn", "button_secondary", [110, -125], [200, 70], "PRIVACY", SMALL),
+            text_button("termsBtn", "button_secondary", [-110, -160], [200, 60], "TERMS", SMALL),
+            text_button("privacyBtn", "button_secondary", [110, -160], [200, 60], "PRIVACY", SMALL),
             links,
             text_button("closeBtn", "button_primary", [0, -310], [300, 100], "CLOSE", HEADING),
         ]),
@@ -233,6 +247,26 @@ def privacy_view():
     ])
 
 
+def prop_offer_view():
+    return window("PropOfferView", 30, [
+        panel("panel_small", [580, 560], [
+            header("OUT OF PROPS", 230),
+            node("offerIcon", [-195, 100], [110, 110], comps=[image("btn_hint")]),
+            label("offerTitle", "Hint", [55, 125], [380, 56], HEADING, INK, True, "MiddleLeft"),
+            label("offerBlurb", "Takes a matching tile for you", [55, 74], [380, 44], SMALL - 4, INK, False, "MiddleLeft"),
+            node("priceRow", [0, -12], [420, 70], children=[
+                label("priceCaption", "One more for", [-70, 0], [240, 56], BODY, INK, False, "MiddleRight"),
+                node("priceCoin", [80, 0], [56, 56], comps=[image("coin")]),
+                label("offerPrice", "50", [168, 0], [100, 60], HEADING, INK, True, "MiddleLeft")]),
+            label("offerCoins", "You have 0", [0, -72], [420, 44], SMALL, INK, False),
+            label("offerNote", "Not enough coins: win stars to earn more", [0, -118], [520, 40], SMALL - 2, CORAL, True,
+                  active=False),
+            text_button("closeButton", "button_secondary", [-130, -200], [220, 96], "CLOSE", BODY + 4),
+            text_button("buyButton", "button_primary", [130, -200], [220, 96], "BUY", BODY + 4),
+        ]),
+    ])
+
+
 def guide_view():
     return window("GuideView", 25, [])
 
@@ -256,6 +290,7 @@ def background_cell():
         node("bgThumb", [0, 0], [176, 236], comps=[image("bg_meadow_thumb"), {"type": "UICornerRadius", "cornerRadius": 0.15}]),
         label("levelToUnlock", "LEVEL1", [0, -70], [180, 50], BODY, INK, True, children=[
             node("lock", [0, 120], [72, 72], comps=[image("icon_lock")])]),
+        node("chosenMark", [70, 100], [64, 64], active=False, comps=[image("chosen_mark")]),
     ])
 
 
@@ -291,6 +326,12 @@ def prop_button(name, sprite, x):
 def game_hud():
     return node("gameView", size=[720, 1280], comps=[{"type": "ScreenRect"}], children=[
         top_bar(),
+        # Over the board, between the timer and the top row of tiles.
+        node("lessonLine", [0, 420], [660, 84], active=False, comps=[image("lesson_pill")], children=[
+            label("lessonText", "", [0, 2], [630, 70], BODY, WHITE, True)]),
+        # Just above the tray's right end (the tray is a world object at y -4.52).
+        node("comboBadge", [250, -332], [170, 84], active=False, comps=[image("combo_pill")], children=[
+            label("comboLabel", "", [0, 3], [160, 72], HEADING + 4, WHITE, True)]),
         node("propBar", [0, 64], [720, 130], anchor=[0, -1], children=[
             prop_button("hintBtn", "btn_hint", -200),
             prop_button("backstepBtn", "btn_backstep", 0),
@@ -320,7 +361,8 @@ def rest_view():
             node("logoEmoji", [0, 8], [104, 104], comps=[image("apple")])]),
         label("title", "tilestack", [0, 200], [640, 120], 88, WHITE, True),
         label("subtitle", "match three, clear the board", [0, 125], [640, 50], BODY, WHITE),
-        text_button("startBtn", "button_primary", [0, -40], [340, 120], "START", HEADING + 4),
+        button("startBtn", "button_primary", [0, -40], [480, 120], children=[
+            node("startBtnLabel", [0, 4], [450, 100], comps=[text("START", BODY + 6, WHITE, True), {"type": "StartLabel"}])]),
         icon_button("shopBtn", "btn_shop", [-90, -210], "SHOP"),
         icon_button("settingBtn", "btn_gear", [90, -210], "SETTINGS"),
     ])
@@ -359,6 +401,7 @@ def game_scene():
         node("TouchInputCtrl", comps=[{"type": "TouchInputCtrl"}]),
         {"name": "Board", "template": "Prefabs/Board"},
         node("guideFinger2", active=False, comps=[{"type": "SpriteRenderer", "sprite": "pointer", "order": 20000}]),
+        node("Feedback", comps=[{"type": "MergeEffects"}, {"type": "DangerCues"}, {"type": "LessonCues"}]),
         audio(),
         node("UI", comps=[
             {"type": "Canvas", "sortingOrder": 0},
@@ -380,7 +423,8 @@ def write(path, data):
 
 def main():
     write("assets/Scenes/Game.json", game_scene())
-    for make in (settle_view, pause_view, reward_view, shop_view, setting_view, privacy_view, guide_view):
+    for make in (settle_view, pause_view, reward_view, shop_view, setting_view, privacy_view, guide_view,
+                 prop_offer_view):
         w = make()
         write("assets/Prefabs/Windows/%s.json" % w["name"], w)
     write("assets/Prefabs/Cells/LevelItemPrefab.json", level_cell())

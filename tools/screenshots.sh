@@ -36,7 +36,7 @@ at 6.2 screenshot $OUT/shop-$tag.png
 at 6.4 click 360 $(c 970)
 at 6.8 click 450 $(c 850)
 at 7.2 screenshot $OUT/settings-$tag.png
-at 7.4 click 360 $(c 690)
+at 7.4 click 360 $(c 730)
 at 7.8 screenshot $OUT/privacy-$tag.png
 at 8.0 key Escape
 at 8.2 key Escape

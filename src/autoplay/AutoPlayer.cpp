@@ -114,8 +114,11 @@ void AutoPlayer::AnswerResult(platform::Engine& engine) {
         return Rest(now);
     }
     const int32_t coins = ScreenReader::NumberIn(ScreenReader::Screen()->currencyCount).value_or(0);
-    if (PlayerStrategy::ChooseAfterLoss(coins, attempt_->resurrects) == PlayerStrategy::AfterLoss::Resurrect) {
-        if (ClickUi(engine, ScreenReader::WindowPart("SettleGameView", "resurrectionButton"))) {
+    // No revive is offered for a board that was cleared too slowly: only a restart.
+    platform::GameObject* revive = ScreenReader::WindowPart("SettleGameView", "resurrectionButton");
+    const bool offered = revive && ScreenReader::ClickPoint(*revive);
+    if (offered && PlayerStrategy::ChooseAfterLoss(coins, attempt_->resurrects) == PlayerStrategy::AfterLoss::Resurrect) {
+        if (ClickUi(engine, revive)) {
             ++attempt_->resurrects;
             ++attempt_->record.propsUsed;
         }
@@ -143,6 +146,7 @@ void AutoPlayer::Play(platform::Engine& engine, GameView& view) {
     std::vector<TileInfo*> tiles;
     Sight sight = ScreenReader::ReadLevel(tiles, avoid);
     sight.canUndo = canUndo_ && ScreenReader::InBox(lastPick_.Get());
+    sight.tieBreak = tieBreak_;
     if (tilePointer_.shown) {
         float nearest = kPointingReach;
         const platform::Vector3 tip = tilePointer_.at + kFingertip;
@@ -260,6 +264,7 @@ void AutoPlayer::CloseAttempt(bool won, int32_t stars, float now) {
     record.seconds = now - attempt_->startedAt;
     record.clock = now;
     attempt_.reset();
+    tieBreak_ = won ? 0 : random_() | 1;
     tally_.Add(record);
     if (options_.out) {
         std::fprintf(options_.out, "%s\n", LevelTally::Line(record).c_str());

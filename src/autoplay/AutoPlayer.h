@@ -87,6 +87,10 @@ private:
     bool canUndo_ = false;
     std::vector<Avoided> avoided_;
     std::optional<PendingProp> pendingProp_;
+    // Set from the seeded generator after a loss, so the next attempt at the same layout
+    // breaks its ties differently and a deterministic player never loses it forever; 0
+    // (the plain preference) again after a win.
+    uint64_t tieBreak_ = 0;
     std::vector<float> propRestUntil_ = std::vector<float>(5, 0.0f);
 
     // A tutorial pointer as the player follows it: shown, and standing still where it points.

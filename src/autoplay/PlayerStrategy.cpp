@@ -39,6 +39,16 @@ Tier TierOf(int32_t inBox, int32_t visible) {
     return {5, 3};
 }
 
+// The order among tiles of one tier: the tile drawn highest first, or with a tie-break
+// value a fixed shuffle of the draw orders (a splitmix step, so nearby orders scatter).
+uint64_t TieKey(int32_t drawOrder, uint64_t tieBreak) {
+    if (tieBreak == 0) return static_cast<uint64_t>(static_cast<uint32_t>(drawOrder));
+    uint64_t z = static_cast<uint64_t>(static_cast<uint32_t>(drawOrder)) + tieBreak + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 // The best tile of the board; with `withMargin` only taps that keep the box's margin count.
 std::optional<int32_t> BestTile(const Sight& sight, bool withMargin) {
     const auto box = SettledBox(sight);
@@ -53,7 +63,9 @@ std::optional<int32_t> BestTile(const Sight& sight, bool withMargin) {
         const Tier tier = TierOf(inBox == box.end() ? 0 : inBox->second, visible.at(t.face));
         if (withMargin && free < tier.slotsNeeded) continue;
         const bool better = !best || tier.rank < bestTier.rank ||
-                            (tier.rank == bestTier.rank && t.drawOrder > sight.board[static_cast<size_t>(*best)].drawOrder);
+                            (tier.rank == bestTier.rank &&
+                             TieKey(t.drawOrder, sight.tieBreak) >
+                                 TieKey(sight.board[static_cast<size_t>(*best)].drawOrder, sight.tieBreak));
         if (better) {
             best = static_cast<int32_t>(i);
             bestTier = tier;

@@ -23,6 +23,9 @@ struct Sight {
     int32_t refreshCount = 0;
     bool canUndo = false;            // the newest pick is still in the box and worth undoing
     int32_t pointedTile = -1;        // the tutorial's tile pointer rests on this board tile
+    // How equally good tiles are told apart: 0 takes the one drawn highest; any other value
+    // orders them by a shuffle of its own, so an attempt after a loss plays differently.
+    uint64_t tieBreak = 0;
 };
 
 struct PlayerMove {

@@ -27,7 +27,9 @@ class GameObject;
 }  // namespace platform
 class GameView;
 class BackgroundCtrl;
+class BoardFeedback;
 class SaveFileWriter;
+class RunChanges;
 
 class GameLogic : public MonoSingleton<GameLogic> {
     TS_COMPONENT(GameLogic)
@@ -153,6 +155,10 @@ public:
     void DisplayPropsCount();
     void SetGameBgSprite(int32_t index);
 
+    // Who hears of merges for their effects (the screens' merge feedback), or none. The
+    // listener sets itself and clears itself when it goes.
+    BoardFeedback* feedback = nullptr;
+
     // Where the tile objects live in the scene (hidden with the board on the home page).
     platform::GameObject* tileRoot = nullptr;
 
@@ -162,6 +168,8 @@ public:
     // Added by persistence: writes the save file off the frame thread and keeps the JSON of
     // unchanged level records between saves (made by the first save or LoadLevelRecords).
     std::shared_ptr<SaveFileWriter> saveFileWriter;
+    // What the run started from: the save gate opens at the player's first change.
+    std::shared_ptr<RunChanges> runChanges;
 
 private:
     std::vector<int32_t> playOutOrder_;

@@ -42,7 +42,7 @@ void GameTouchCtrl::Update() {
     GameLogic* logic = GameLogic::Instance();
     if (!logic->isCanCliCk || !platform::Input::GetMouseButtonDown(0)) return;
     // A press that a button or window took is not also a tap on the board beneath it.
-    if (platform::Engine::Current().events().PressedOnUIThisFrame(-1)) return;
+    if (platform::Engine::Current().events().PressedOnUIThisFrame(platform::Input::primaryPointerId())) return;
     platform::Camera* camera = platform::Camera::main();
     if (!camera) return;
     const platform::Vector3 world = camera->ScreenToWorldPoint(platform::Input::mousePosition());

@@ -12,19 +12,13 @@ namespace {
 constexpr const char* kBgChild = "tileBg";
 constexpr const char* kFaceChild = "tileSprite";
 
-// The flight into (or along, or out of) the box. Several may run on one tile at once;
-// each puts back the draw orders it found, and the tile's destruction ends them all.
+// The flight into (or along, or out of) the box. Several may run on one tile at once (a
+// shift during its flight); the tile's destruction ends them all.
 platform::Routine MoveRoutine(TileInfo* tile) {
-    platform::SpriteRenderer* bg = tile->BgRenderer();
-    platform::SpriteRenderer* face = tile->FaceRenderer();
-    const int o1 = bg ? bg->sortingOrder : 0;
-    const int o2 = face ? face->sortingOrder : 0;
-    if (bg) bg->sortingOrder = TileInfo::kFlyingBgOrder;
-    if (face) face->sortingOrder = TileInfo::kFlyingFaceOrder;
+    tile->TakeOff();
     platform::DOMove(tile->transform(), tile->curPos, TileInfo::kMoveSeconds);
     co_await platform::WaitForSeconds(TileInfo::kMoveSeconds);
-    if (bg) bg->sortingOrder = o1;
-    if (face) face->sortingOrder = o2;
+    tile->Land();
     if (tile->isNeedCheckMerge) {
         tile->isNeedCheckMerge = false;
         GameLogic::Instance()->CheckMergeTile();
@@ -71,6 +65,20 @@ void TileInfo::ShowFace() {
     if (tileBgObject) tileBgObject->SetActive(true);
     if (platform::SpriteRenderer* face = FaceRenderer()) face->sprite = tileSprite;
     if (tileSpriteObject) tileSpriteObject->SetActive(true);
+}
+
+void TileInfo::TakeOff() {
+    ++flightsUnderway_;
+    if (platform::SpriteRenderer* bg = BgRenderer()) bg->sortingOrder = kFlyingBgOrder;
+    if (platform::SpriteRenderer* face = FaceRenderer()) face->sortingOrder = kFlyingFaceOrder;
+}
+
+void TileInfo::Land() {
+    if (flightsUnderway_ > 0 && --flightsUnderway_ > 0) return;  // still in the air
+    const platform::SpriteRenderer* body = BodyRenderer();
+    if (!body) return;
+    if (platform::SpriteRenderer* bg = BgRenderer()) bg->sortingOrder = body->sortingOrder + 1;
+    if (platform::SpriteRenderer* face = FaceRenderer()) face->sortingOrder = body->sortingOrder + 2;
 }
 
 void TileInfo::HideFace() {

@@ -50,10 +50,18 @@ public:
     // Shows background and face with the tile's own face picture.
     void ShowFace();
     void HideFace();
+    // A flight lifts background and face over the board. They come down to the tile's own
+    // place in the draw order (the body's order + 1 and + 2, which no flight changes) when
+    // the last of its overlapping flights lands, never to what an earlier flight had set.
+    void TakeOff();
+    void Land();
 
     static constexpr float kMoveSeconds = 0.8f;
     static constexpr int kFlyingBgOrder = 10001;
     static constexpr int kFlyingFaceOrder = 10002;
+
+private:
+    int flightsUnderway_ = 0;
 };
 
 // Two tiles match when the names of their faces are equal, never by picture identity.

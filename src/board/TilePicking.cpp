@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardFeedback.h"
 #include "board/GameLogic.h"
 #include "framework/BaseWindow.h"
 #include "platform/GameObject.h"
@@ -27,8 +28,8 @@ bool GameLogic::IsEligible(const TileInfo* tile) const {
 
 void GameLogic::TakeTile(TileInfo* t) {
     // In the 0.8 s before the full-box test runs a tap can meet a box with every slot
-    // taken. A face already in the box still goes in front of its group (the merge that
-    // follows brings the box back), but a new face has no slot: the tap is refused and the
+    // taken. A face already in the box still joins its group (on the group's slot, see
+    // UpdateWaitingToMergeTile), but a new face has no slot: the tap is refused and the
     // tile stays on the board, untouched.
     const bool faceInBox = std::any_of(waitingToMergeTileList.begin(), waitingToMergeTileList.end(),
                                        [&](const TileInfo* b) { return SameFace(*b, *t); });
@@ -67,9 +68,20 @@ void GameLogic::UpdateWaitingToMergeTile(TileInfo* r) {
         b->curPos += offsetInTileBox;
         b->MoveToNextPos();
     };
+    // With every slot taken, shifting the group and what follows would push the last tile
+    // off the tray's end: the tile then joins its group on the group's first slot, and the
+    // merge it completes (or the full-box test) settles the box when it lands.
+    const bool full = waitingToMergeTileList.size() >= tilePosInTileBox.size();
     for (size_t i = 0; i < waitingToMergeTileList.size(); ++i) {
         if (!SameFace(*waitingToMergeTileList[i], *r)) continue;
         TileInfo* first = waitingToMergeTileList[i];
+        if (full) {
+            r->prePos = r->curPos;
+            r->curPos = first->curPos;
+            r->MoveToNextPos();
+            waitingToMergeTileList.insert(waitingToMergeTileList.begin() + static_cast<long>(i), r);
+            return;
+        }
         shift(first);
         r->prePos = r->curPos;
         r->curPos = first->prePos;
@@ -93,23 +105,20 @@ void GameLogic::UpdateWaitingToMergeTile(TileInfo* r) {
 }
 
 void GameLogic::CheckMergeTile() {
-    if (!waitingToMergeTileList.empty()) {
-        // The face is kept by name: the tile it came from is destroyed by the merge.
-        std::string ref = PictureName(waitingToMergeTileList[0]->tileSprite);
-        int run = 1;
-        for (size_t i = 1; i < waitingToMergeTileList.size(); ++i) {
-            if (PictureName(waitingToMergeTileList[i]->tileSprite) != ref) {
-                ref = PictureName(waitingToMergeTileList[i]->tileSprite);
-                run = 1;
-                continue;
-            }
-            if (++run < 3) continue;
+    // The first three neighbours with one face merge; then the box is walked again from its
+    // start, because the tiles that closed up can make a triple the walk had passed (two
+    // triples completed in one flight), until no triple is left.
+    auto mergeFirstTriple = [this] {
+        auto& box = waitingToMergeTileList;
+        for (size_t i = 2; i < box.size(); ++i) {
+            // The face is kept by name: the tiles it came from are destroyed by the merge.
+            const std::string face = PictureName(box[i]->tileSprite);
+            if (PictureName(box[i - 1]->tileSprite) != face || PictureName(box[i - 2]->tileSprite) != face) continue;
             for (int m = 0; m < 3; ++m) {
-                const size_t at = i - 2;
-                if (at >= waitingToMergeTileList.size()) break;
-                TileInfo* gone = waitingToMergeTileList[at];
+                TileInfo* gone = box[i - 2];
+                if (feedback) feedback->OnMergeTile(*gone, m);
                 platform::GameObject::Destroy(&gone->gameObject());
-                waitingToMergeTileList.erase(waitingToMergeTileList.begin() + static_cast<long>(at));
+                box.erase(box.begin() + static_cast<long>(i - 2));
                 AudioManager::Instance()->PlayMergeAudio();
                 if (gameView) gameView->curLevelRemainTime += 10;
                 AfterMergeAnim();
@@ -118,7 +127,11 @@ void GameLogic::CheckMergeTile() {
                     BaseWindow::Instance()->ShowWindow(kSettleWindow);
                 }
             }
+            return true;
         }
+        return false;
+    };
+    while (mergeFirstTriple()) {
     }
     SettleGame();
 }

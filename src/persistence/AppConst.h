@@ -56,6 +56,13 @@ public:
         return result;
     }
 
+    // `count` + `amount`, held within 0 and the largest int32: coins and props saturate
+    // instead of wrapping, and a count below 0 counts as 0.
+    static int32_t AddCount(int32_t count, int64_t amount);
+    // Stored counts below 0 (coins, props) back to 0, each with a log line; the launch
+    // calls it after reading the keys.
+    static void BoundCounts();
+
     // Every value back to what a fresh install reads (the defaults of the stored keys).
     static void ResetToDefaults();
     // Every value back to zero / empty, as before the launch has read anything.

@@ -51,6 +51,7 @@ void AppConstKeys::ReadAll(const platform::Settings& settings) {
                    },
                    e.field);
     }
+    AppConst::BoundCounts();
 }
 
 AppConstKeys::Values AppConstKeys::Capture() {

@@ -25,7 +25,7 @@ public:
 
     static std::span<const Entry> Table();
 
-    // Every key with its default into AppConst; nothing is validated.
+    // Every key with its default into AppConst; counts below 0 are read as 0.
     static void ReadAll(const platform::Settings& settings);
     // Every AppConst value under its key, each with its own kind.
     static void WriteAll(platform::Settings& settings);

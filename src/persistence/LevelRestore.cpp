@@ -4,6 +4,7 @@
 
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
+#include "persistence/LevelRecords.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -81,15 +82,11 @@ void GameLogic::RecoverGame() {
             if (t && t->IsAlive()) t->gameObject().SetActive(true);
         return;
     }
-    if (static_cast<int64_t>(completeLevelList.size()) < AppConst::PlayerCompleteLevel) {
+    // The records are in level order, so the last is the newest level started. After a
+    // save was lost they may start past level 1: what counts is the newest level's number,
+    // not how many records there are.
+    if (completeLevelList.empty() || LevelRecords::NewestLevel(completeLevelList) < AppConst::PlayerCompleteLevel) {
         platform::Log::Error("completeLevelList is less than AppConst.PlayerCompleteLevel!");
-        CreateNewGame();
-        return;
-    }
-    if (completeLevelList.empty()) {
-        // Only a stored PlayerCompleteLevel below 1 gets here; there is nothing to resume.
-        platform::Log::Error("stored PlayerCompleteLevel " + std::to_string(AppConst::PlayerCompleteLevel) +
-                             " is below 1 and there is no level record to resume; starting a new level");
         CreateNewGame();
         return;
     }
@@ -100,7 +97,7 @@ void GameLogic::RecoverGame() {
         if (TileInfo* t = RecoverTile(&saved)) tileList.push_back(t);
     for (const TileInfoToSave& saved : record.boxedTileList)
         if (TileInfo* t = RecoverTile(&saved)) waitingToMergeTileList.push_back(t);
-    playerLevel = static_cast<int32_t>(completeLevelList.size());
+    playerLevel = record.levelId;
     InitTotalTileOrder();
     InitCanClickTileSprite();
     platform::Log::Info("恢复方块");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/GameLogic.h"
+#include "persistence/LevelRecords.h"
 #include "platform/Log.h"
 
 TileInfoToSave GameLogic::CopyTileInfoToSaveFromGame(const TileInfo& tileInfo) const {
@@ -28,37 +29,24 @@ void GameLogic::SaveCurLevelTotalTiles() {
         if (tile) record.totalTileList.push_back(CopyTileInfoToSaveFromGame(*tile));
     record.levelId = playerLevel;
     record.starCount = -1;
-    for (LevelInfoToSave& existing : completeLevelList) {
-        if (existing.levelId != playerLevel) continue;
+    if (LevelInfoToSave* existing = LevelRecords::Find(completeLevelList, playerLevel)) {
         // A level generated again keeps its stars and its snapshot; only the layout is new.
-        existing.totalTileList = std::move(record.totalTileList);
+        existing->totalTileList = std::move(record.totalTileList);
         platform::Log::Error("已经存在这个关卡!");
         return;
     }
-    completeLevelList.push_back(std::move(record));
+    LevelRecords::Insert(completeLevelList, std::move(record));
     platform::Log::Info("新开一局关卡，保存所有方块");
 }
 
 void GameLogic::SaveCurLevelRemainTiles() {
-    if (completeLevelList.empty()) return;
-    // The record of level n sits at index n - 1. Records read from an old or damaged file
-    // may not keep that order; then the record is looked up by its level, and with none the
-    // snapshot is skipped rather than written over another level's record.
-    const int64_t index = static_cast<int64_t>(playerLevel) - 1;
-    LevelInfoToSave* record = nullptr;
-    if (index >= 0 && index < static_cast<int64_t>(completeLevelList.size()) &&
-        completeLevelList[static_cast<size_t>(index)].levelId == playerLevel) {
-        record = &completeLevelList[static_cast<size_t>(index)];
-    } else {
-        for (LevelInfoToSave& r : completeLevelList)
-            if (r.levelId == playerLevel) record = &r;
-        if (!record) {
-            platform::Log::Error("no level record of level " + std::to_string(playerLevel) + " among " +
-                                 std::to_string(completeLevelList.size()) + " records; the board's snapshot is not taken");
-            return;
-        }
-        platform::Log::Error("the level record of level " + std::to_string(playerLevel) +
-                             " is not at its place in the list; the snapshot goes to it all the same");
+    // Before a level is dealt in the run there is no level in play to snapshot.
+    if (completeLevelList.empty() || playerLevel < 1) return;
+    LevelInfoToSave* record = LevelRecords::Find(completeLevelList, playerLevel);
+    if (!record) {
+        platform::Log::Error("no level record of level " + std::to_string(playerLevel) + " among " +
+                             std::to_string(completeLevelList.size()) + " records; the board's snapshot is not taken");
+        return;
     }
     record->remainTileList.clear();
     record->boxedTileList.clear();

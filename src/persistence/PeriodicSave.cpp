@@ -5,14 +5,17 @@
 #include "persistence/PeriodicSave.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "persistence/AppConstKeys.h"
 #include "persistence/IOHelper.h"
+#include "persistence/RunChanges.h"
 #include "persistence/Save.h"
 #include "persistence/SaveFileWriter.h"
 #include "persistence/SaveKey.h"
@@ -24,8 +27,6 @@
 
 namespace {
 
-constexpr float kSaveInterval = 10.0f;
-
 void Finish(const SaveFileWriter::Outcome& outcome) {
     if (!outcome.written) {
         platform::Log::Error("save file " + outcome.path + " not written (" + outcome.error +
@@ -33,14 +34,27 @@ void Finish(const SaveFileWriter::Outcome& outcome) {
         return;
     }
     AppConst::PlayerCompleteLevelData = outcome.path;
-    if (outcome.keys) AppConstKeys::Write(platform::Settings::Shared(), *outcome.keys);
+    if (!outcome.keys) return;
+    platform::Settings& settings = platform::Settings::Shared();
+    AppConstKeys::Write(settings, *outcome.keys);
+    // Flushed before it is said, so the line below never names progress that is not on disk.
+    if (settings.Flush())
+        platform::Log::Info("periodic save stored: newest level " + std::to_string(settings.GetInt("AppConst.PlayerCompleteLevel", 1)));
+}
+
+std::string FormatSeconds(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(seconds));
+    return text;
 }
 
 void FinishDone(SaveFileWriter& writer) {
     for (const SaveFileWriter::Outcome& outcome : writer.TakeOutcomes()) Finish(outcome);
 }
 
-SaveFileWriter& Writer(GameLogic& logic) {
+}  // namespace
+
+SaveFileWriter& SaveWriterOf(GameLogic& logic) {
     if (!logic.saveFileWriter) {
         logic.saveFileWriter = std::make_shared<SaveFileWriter>();
         if (platform::Engine::HasCurrent()) {
@@ -52,6 +66,8 @@ SaveFileWriter& Writer(GameLogic& logic) {
     }
     return *logic.saveFileWriter;
 }
+
+namespace {
 
 // The twenty values as they stand, with the save file's path as it will be once written.
 AppConstKeys::Values KeysAfterWrite(const std::string& path) {
@@ -65,46 +81,20 @@ AppConstKeys::Values KeysAfterWrite(const std::string& path) {
 }
 
 void SubmitSave(GameLogic& logic, bool withKeys) {
-    SaveFileWriter& writer = Writer(logic);
+    SaveFileWriter& writer = SaveWriterOf(logic);
     FinishDone(writer);
+    if (!platform::Files::HasDataFolder()) throw std::runtime_error("no data folder: this run keeps no progress");
     const std::string folder = Save::SaveFolder();
     if (!IOHelper::IsDirectoryExists(folder)) IOHelper::CreateDirectory(folder);
     const std::string path = Save::SaveFilePath();
     std::optional<AppConstKeys::Values> keys;
     if (withKeys) keys = KeysAfterWrite(path);
     writer.Submit(logic.completeLevelList, path, SaveKey::Get(), std::move(keys));
-}
-
-// Keeps an unreadable save file out of the next save's way; the player's history in it
-// may still be recovered by hand.
-void KeepUnreadableAside(SaveFileWriter& writer, const std::string& path, const std::string& reason) {
-    try {
-        const auto aside = platform::Files::KeepAside(path, "unreadable");
-        platform::Log::Error("save file " + path + " cannot be read (" + reason + "); kept it as " + aside.string() +
-                             " and started with no level records");
-    } catch (const std::exception& e) {
-        writer.RefuseToReplace(path);
-        platform::Log::Error("save file " + path + " cannot be read (" + reason + ") nor kept aside (" + e.what() +
-                             "); started with no level records and will not write over it");
-    }
-}
-
-// The save file is renamed into place on the writer thread and the stored keys follow a
-// frame or more later, so a program killed in between leaves a file a save ahead of the
-// keys: it holds the records of levels started after the stored newest one. Resumed as it
-// is, the last of them would be played as the level in play while the progress store still
-// names an older one, and winning it would not count. Those levels were started within the
-// last save's interval, which a stop may always lose, so their records go and the game goes
-// on from the stored progress, as if the stop had come just before that save.
-void DropRecordsPastTheStoredProgress(std::vector<LevelInfoToSave>& records) {
-    const int64_t newest = std::max<int64_t>(AppConst::PlayerCompleteLevel, 0);
-    if (static_cast<int64_t>(records.size()) <= newest) return;
-    const std::string level = std::to_string(newest);
-    platform::Log::Error("save file holds " + std::to_string(records.size()) +
-                         " level records but the stored progress ends at level " + level +
-                         " (the program stopped before the keys of its last save were stored); the records after level " +
-                         level + " are dropped");
-    records.resize(static_cast<size_t>(newest));
+    // With the line above once the write is stored, the log shows how much play a stop
+    // could have cost, in game time, whatever the speed of the disk.
+    if (withKeys)
+        platform::Log::Info("periodic save at game time " + FormatSeconds(platform::Time::time()) + ": newest level " +
+                            std::to_string(AppConst::PlayerCompleteLevel));
 }
 
 }  // namespace
@@ -115,36 +105,17 @@ void FinishPendingSaves(GameLogic& logic) {
     FinishDone(*logic.saveFileWriter);
 }
 
-void SaveOnClose(GameLogic& logic) {
-    if (logic.isCanSaveData) logic.SaveData();
-    FinishPendingSaves(logic);
-    platform::Settings::Shared().Flush();
+bool OpenSaveGateOnChange(GameLogic& logic) {
+    if (logic.isCanSaveData) return true;
+    if (logic.runChanges && !logic.runChanges->Changed(logic.completeLevelList, !logic.tileList.empty())) return false;
+    logic.isCanSaveData = true;
+    return true;
 }
 
-void GameLogic::LoadLevelRecords() {
-    SaveFileWriter& writer = Writer(*this);
-    writer.cache().Clear();
-    // Asked at every start, so a refused key is reported before any save is tried.
-    if (!SaveKey::Load()) return;
-    const std::string path = AppConst::PlayerCompleteLevelData;
-    if (path.empty()) return;
-    platform::Files::RemoveStaleTemporaries(path);  // left by a stop in the middle of a write
-    if (!platform::Files::Exists(path)) {
-        platform::Log::Error("save file " + path + " named in the stored settings is missing; started with no level records");
-        return;
-    }
-    std::string reason;
-    try {
-        if (std::optional<Save> save = Save::LoadPlayerData(path)) {
-            completeLevelList = std::move(save->playerCompleteLevel);
-            DropRecordsPastTheStoredProgress(completeLevelList);
-            return;
-        }
-        reason = "the document is null";
-    } catch (const std::exception& e) {
-        reason = e.what();
-    }
-    KeepUnreadableAside(writer, path, reason);
+void SaveOnClose(GameLogic& logic) {
+    if (OpenSaveGateOnChange(logic)) logic.SaveData();
+    FinishPendingSaves(logic);
+    platform::Settings::Shared().Flush();
 }
 
 void GameLogic::SavePlayerLevel() { SubmitSave(*this, false); }
@@ -161,7 +132,7 @@ void GameLogic::SaveData() {
 void GameLogic::PeriodicSave() {
     if (saveFileWriter) FinishDone(*saveFileWriter);
     saveTimer += platform::Time::deltaTime();
-    if (saveTimer >= kSaveInterval && isCanSaveData) {
+    if (saveTimer >= kPeriodicSaveSeconds && OpenSaveGateOnChange(*this)) {
         saveTimer = 0;
         SaveData();
     }

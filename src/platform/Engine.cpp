@@ -61,6 +61,7 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::NotifyClosing() {
+    for (auto& listener : settleListeners_) GuardCall("close listener", listener);
     for (auto& listener : closeListeners_) GuardCall("close listener", listener);
 }
 

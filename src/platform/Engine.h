@@ -50,7 +50,12 @@ public:
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
     // Called when the player closes the game or the platform sends it to the background.
-    void AddCloseListener(std::function<void()> listener) { closeListeners_.push_back(std::move(listener)); }
+    // Settle listeners (making final what the player already saw decided) all run before
+    // the save listeners that write it, whatever order they were added in.
+    enum class ClosePhase { Settle, Save };
+    void AddCloseListener(std::function<void()> listener, ClosePhase phase = ClosePhase::Save) {
+        (phase == ClosePhase::Settle ? settleListeners_ : closeListeners_).push_back(std::move(listener));
+    }
     void NotifyClosing();
 
     IBackend& backend() { return backend_; }
@@ -92,6 +97,7 @@ private:
     std::vector<RawEvent> rawEvents_;
     std::vector<RawEvent> injected_;
     std::vector<std::function<void()>> closeListeners_;
+    std::vector<std::function<void()>> settleListeners_;
     bool quitRequested_ = false;
     bool closingNotified_ = false;
     Engine* previous_ = nullptr;

@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path dataFolder = ".";
+bool dataFolderSet = false;
 std::function<void()> atomicWriteHook;
 std::atomic<unsigned> tempCounter{0};
 std::atomic<uint64_t> changes{0};
@@ -113,7 +114,12 @@ int MoveNoReplace(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-void SetDataFolder(const fs::path& folder) { dataFolder = folder; }
+void SetDataFolder(const fs::path& folder) {
+    dataFolder = folder;
+    dataFolderSet = !folder.empty();
+}
+
+bool HasDataFolder() { return dataFolderSet; }
 
 const fs::path& DataFolder() { return dataFolder; }
 

@@ -14,6 +14,9 @@ namespace platform::Files {
 // Where the game keeps what must survive a restart. Until set, the working folder.
 void SetDataFolder(const std::filesystem::path& folder);
 const std::filesystem::path& DataFolder();
+// Whether a data folder was set. Without one (the level printer, tools) the game keeps no
+// progress: nothing is read from or written to the working folder in its place.
+bool HasDataFolder();
 
 // Neither throws: a path that cannot be examined reads as absent.
 bool Exists(const std::filesystem::path& path);

@@ -36,14 +36,17 @@ void Input::BeginFrame(const std::vector<RawEvent>& raw) {
             case RawEvent::Kind::Resized: resized = true; break;
             case RawEvent::Kind::Key: keysDown.push_back(e.key); break;
             case RawEvent::Kind::MouseDown:
+                if (e.fromTouch) break;
                 pointer = e.position;
                 if (e.button == 1) {
+                    primaryPointer = -1;
                     primaryDown = true;
                     primaryHeld = true;
                     events.push_back({PointerEvent::Kind::Down, -1, e.position});
                 }
                 break;
             case RawEvent::Kind::MouseUp:
+                if (e.fromTouch) break;
                 pointer = e.position;
                 if (e.button == 1) {
                     primaryUp = true;
@@ -52,6 +55,7 @@ void Input::BeginFrame(const std::vector<RawEvent>& raw) {
                 }
                 break;
             case RawEvent::Kind::MouseMove:
+                if (e.fromTouch) break;
                 pointer = e.position;
                 events.push_back({PointerEvent::Kind::Move, -1, e.position});
                 break;
@@ -60,6 +64,7 @@ void Input::BeginFrame(const std::vector<RawEvent>& raw) {
                 Finger& f = finger(e.fingerId);
                 f.position = e.position;
                 f.began = true;
+                PrimaryFingerDown(f.id, e.position);
                 break;
             }
             case RawEvent::Kind::FingerMove: {
@@ -67,6 +72,7 @@ void Input::BeginFrame(const std::vector<RawEvent>& raw) {
                 Finger& f = finger(e.fingerId);
                 f.moved = f.moved + (e.position - f.position);
                 f.position = e.position;
+                if (f.id == primaryFinger_) pointer = e.position;
                 break;
             }
             case RawEvent::Kind::FingerUp: {
@@ -75,6 +81,7 @@ void Input::BeginFrame(const std::vector<RawEvent>& raw) {
                 f.position = e.position;
                 if (f.began) f.endNextFrame = true;
                 else f.ended = true;
+                PrimaryFingerUp(f.id, e.position);
                 break;
             }
         }
@@ -93,6 +100,23 @@ void Input::BeginFrame(const std::vector<RawEvent>& raw) {
     }
 }
 
+void Input::PrimaryFingerDown(int id, Vector2 position) {
+    if (primaryFinger_ != -1) return;  // a second finger is a touch, not another press
+    primaryFinger_ = id;
+    primaryPointer = id;
+    pointer = position;
+    primaryDown = true;
+    primaryHeld = true;
+}
+
+void Input::PrimaryFingerUp(int id, Vector2 position) {
+    if (id != primaryFinger_) return;
+    primaryFinger_ = -1;
+    pointer = position;
+    primaryUp = true;
+    primaryHeld = false;
+}
+
 void Input::EndFrame() { wheel = 0; }
 
 static Input& Current() { return Engine::Current().input(); }
@@ -101,6 +125,7 @@ bool Input::GetMouseButtonDown(int button) { return button == 0 && Current().pri
 bool Input::GetMouseButton(int button) { return button == 0 && Current().primaryHeld; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && Current().primaryUp; }
 Vector2 Input::mousePosition() { return Current().pointer; }
+int Input::primaryPointerId() { return Current().primaryPointer; }
 int Input::touchCount() { return static_cast<int>(Current().touches.size()); }
 Touch Input::GetTouch(int index) {
     const auto& t = Current().touches;

@@ -1,6 +1,10 @@
 #pragma once
 // Pointer, touch and key state of the current frame, filled by the engine from the
 // backend's raw events. Screen positions are drawable pixels, origin top-left, y down.
+//
+// A finger is one pointer. The primary press is the mouse's button 1 or the first finger
+// that goes down while no other is down; the mouse events a platform makes from a touch
+// (fromTouch) are dropped, because the finger itself already is that press.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +38,8 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
+    // Who made this frame's primary press: -1 the mouse, otherwise the finger's id.
+    static int primaryPointerId();
     static int touchCount();
     static Touch GetTouch(int index);
     static bool GetKeyDown(std::string_view keyName);
@@ -46,6 +52,7 @@ public:
     bool primaryHeld = false;
     bool primaryUp = false;
     Vector2 pointer;
+    int primaryPointer = -1;
     std::vector<Touch> touches;
     std::vector<PointerEvent> events;
     std::vector<std::string> keysDown;
@@ -62,7 +69,11 @@ private:
         bool began, ended;
         bool endNextFrame = false;  // lifted in the frame it began: Ended is reported next frame
     };
+    void PrimaryFingerDown(int id, Vector2 position);
+    void PrimaryFingerUp(int id, Vector2 position);
+
     std::vector<Finger> fingers_;
+    int primaryFinger_ = -1;  // the finger that is the primary pointer, -1 none
 };
 
 }  // namespace platform

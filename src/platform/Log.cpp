@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/LogCapture.h"
+#include "platform/LogFile.h"
 
 namespace platform {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // The log's whole state, guarded by one mutex: the file, and the captures that tests hold.
 struct LogState {
     std::mutex mutex;
-    std::ofstream file;
+    LogFile file;
     std::vector<LogCapture*> captures;
     std::string pendingEcho;  // info lines for stderr not yet written
 };
@@ -32,7 +33,7 @@ void FlushLocked(LogState& state) {
         std::fflush(stderr);
         state.pendingEcho.clear();
     }
-    if (state.file.is_open()) state.file.flush();
+    state.file.Flush();
 }
 
 LogState& State() {
@@ -62,7 +63,7 @@ void Log::Write(bool error, std::string_view text) {
     std::lock_guard lock(state.mutex);
     for (LogCapture* capture : state.captures) capture->Record(error, text);
     if (!AnyQuiet(state.captures)) state.pendingEcho += line;
-    if (state.file.is_open()) state.file.write(line.data(), static_cast<std::streamsize>(line.size()));
+    state.file.Write(line);
     if (error || state.pendingEcho.size() >= kEchoBatch) FlushLocked(state);
 }
 
@@ -75,10 +76,7 @@ void Log::Flush() {
 void Log::OpenFile(const std::filesystem::path& file) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.file.is_open()) state.file.close();
-    state.file.clear();
-    state.file.open(file, std::ios::out | std::ios::app | std::ios::binary);
-    if (!state.file.is_open()) {
+    if (!state.file.Open(file)) {
         std::string line = "[error] cannot open the log file " + file.string() + "\n";
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
@@ -88,7 +86,7 @@ void Log::CloseFile() {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     FlushLocked(state);
-    if (state.file.is_open()) state.file.close();
+    state.file.Close();
 }
 
 void Log::Attach(LogCapture* capture) {

@@ -15,8 +15,10 @@ public:
     static void Info(std::string_view text);
     // A line about something that went wrong and was recovered from: "[error] text".
     static void Error(std::string_view text);
-    // Also append every later line to this file (created when missing). A file that cannot
-    // be opened is reported on stderr and logging goes on without it.
+    // Also append every later line to this file (created when missing), kept bounded: it
+    // is moved aside to "<file>.old" past 4 MB, and a line repeated at once is counted
+    // rather than written again (see LogFile). A file that cannot be opened is reported on
+    // stderr and logging goes on without it.
     static void OpenFile(const std::filesystem::path& file);
     // Stop writing to the log file; a no-op when none is open.
     static void CloseFile();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "platform/CharConv.h"
@@ -14,7 +15,8 @@ namespace {
 bool ToFloat(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
     auto r = charconv::FromChars(s.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end;
+    // "nan" and "inf" read as floats, but a step at either would never come due.
+    return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
 }
 bool ToInt(const std::string& s, int& out) {
     const char* end = s.data() + s.size();
@@ -119,13 +121,13 @@ std::vector<std::string> Script::RunDue(Engine& engine) {
                 break;
             case ScriptStep::Kind::TouchDown:
             case ScriptStep::Kind::TouchMove:
-            case ScriptStep::Kind::TouchUp:
-                e.kind = s.kind == ScriptStep::Kind::TouchDown ? RawEvent::Kind::FingerDown
-                         : s.kind == ScriptStep::Kind::TouchMove ? RawEvent::Kind::FingerMove
-                                                                  : RawEvent::Kind::FingerUp;
-                e.fingerId = s.finger;
-                engine.Inject(e);
+            case ScriptStep::Kind::TouchUp: {
+                const std::vector<RawEvent> touch = s.kind == ScriptStep::Kind::TouchDown ? touchScreen_.Down(s.finger, p)
+                                                    : s.kind == ScriptStep::Kind::TouchMove ? touchScreen_.Move(s.finger, p)
+                                                                                             : touchScreen_.Up(s.finger, p);
+                for (const RawEvent& t : touch) engine.Inject(t);
                 break;
+            }
             case ScriptStep::Kind::Screenshot: shots.push_back(s.text); break;
             case ScriptStep::Kind::Quit: engine.RequestQuit(); break;
         }

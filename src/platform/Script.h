@@ -4,12 +4,15 @@
 // "at SECONDS touch down|move|up FINGER X Y", "at SECONDS drag X1 Y1 X2 Y2",
 // "at SECONDS screenshot FILE.png", "at SECONDS quit". SECONDS is game time since start;
 // X and Y are design pixels (0..720 from the left, 0..1280 from the top). "#" starts a comment.
+// A touch step delivers what a touch screen does: the finger, and for the first finger the
+// mouse copy SDL makes of it, in SDL's order.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/TouchScreenEvents.h"
 
 namespace platform {
 
@@ -44,6 +47,7 @@ private:
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;
     std::string origin_ = "script";
+    TouchScreenEvents touchScreen_;
 };
 
 }  // namespace platform

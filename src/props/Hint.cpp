@@ -1,5 +1,6 @@
 // Hint: board tiles go into the box so that the first box tile's face completes there, or,
 // with an empty box, a whole triple. Covered tiles count too; they show their face as they go.
+#include <algorithm>
 #include <string>
 
 #include "board/GameLogic.h"
@@ -15,16 +16,22 @@ void CollectFromEnd(const std::vector<TileInfo*>& tiles, const TileInfo& like, s
 }  // namespace
 
 bool GameLogic::Hint() {
-    TileInfo* target = nullptr;
-    int32_t wanted = 3;
-    if (waitingToMergeTileList.size() >= 2) {
-        target = waitingToMergeTileList[0];
-        wanted = SameFace(*waitingToMergeTileList[0], *waitingToMergeTileList[1]) ? 1 : 2;
-    } else if (waitingToMergeTileList.size() == 1) {
-        target = waitingToMergeTileList[0];
-        wanted = 2;
+    // The first face of the box that is still short of a triple gets what it lacks. The box
+    // list holds the tiles on their way there too, so a face whose third tile is flying is
+    // complete already: it merges when that tile lands and is passed over, never given a
+    // fourth.
+    const std::vector<TileInfo*>& box = waitingToMergeTileList;
+    for (TileInfo* target : box) {
+        const auto have = std::count_if(box.begin(), box.end(), [&](const TileInfo* t) { return SameFace(*t, *target); });
+        if (have < 3) return FindMatchTile(target, static_cast<int32_t>(3 - have));
     }
-    return FindMatchTile(target, wanted);
+    // Every face in the box is complete (or the box is empty): a whole new triple, if the
+    // box has room for it beside the triples about to merge.
+    if (box.size() + 3 > tilePosInTileBox.size()) {
+        platform::Log::Info("hint: the box has no room for a new triple; nothing taken");
+        return false;
+    }
+    return FindMatchTile(nullptr, 3);
 }
 
 bool GameLogic::FindMatchTile(TileInfo* targetTile, int32_t targetCount) {

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "screens/BackgroundCtrl.h"
 
 TS_REGISTER_COMPONENT(BackgroundItem);
 
@@ -28,10 +29,15 @@ void BackgroundItem::SetItemData(const BackgroundImageInfo& bgInfo, int /*bgInde
         isUnlocked = true;
     }
     if (levelToUnlock) levelToUnlock->SetText("LEVEL" + std::to_string(bgInfo.unlockLevel));
+    if (platform::GameObject* mark = gameObject().FindDeep(kChosenMark))
+        mark->SetActive(isUnlocked && bgId - 1 == AppConst::GameBgIndex);
 }
 
 void BackgroundItem::OnPointerClick(const platform::PointerEventData&) {
     if (!isUnlocked) return;
-    GameLogic::Instance()->SetGameBgSprite(bgId - 1);
+    GameLogic* logic = GameLogic::Instance();
+    logic->SetGameBgSprite(bgId - 1);
     AppConst::GameBgIndex = bgId - 1;
+    // The mark moves to this cell.
+    if (logic->backgroundCtrl) logic->backgroundCtrl->Init();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One cell of the background grid: the thumbnail once its unlock level is reached, the
-// lock label ("LEVEL10") until then. A click on an unlocked cell applies and stores it.
+// lock label ("LEVEL10") until then, and a mark on the chosen one. A click on an unlocked
+// cell applies and stores it.
 #include <cstdint>
 
 #include "platform/ComponentRegistry.h"
@@ -19,6 +20,7 @@ public:
     platform::Text* levelToUnlock = nullptr;
     int32_t bgId = 0;
     bool isUnlocked = false;
+    static constexpr const char* kChosenMark = "chosenMark";
 
     // Binds the children "bgThumb" (the thumbnail) and "levelToUnlock".
     void Awake() override;

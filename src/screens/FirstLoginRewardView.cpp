@@ -16,10 +16,10 @@ void FirstLoginRewardView::OnGetBtnClick() {
     // Enter and a click in the same frame must not hand the reward out twice.
     if (!gameObject().activeSelf()) return;
     AudioManager::Instance()->PlayBtnClickAudio();
-    AppConst::TotalCurrencyCount += kRewardCoins;
-    AppConst::HintCount += 1;
-    AppConst::BackstepCount += 1;
-    AppConst::RefreshCount += 1;
+    AppConst::TotalCurrencyCount = AppConst::AddCount(AppConst::TotalCurrencyCount, kRewardCoins);
+    AppConst::HintCount = AppConst::AddCount(AppConst::HintCount, 1);
+    AppConst::BackstepCount = AppConst::AddCount(AppConst::BackstepCount, 1);
+    AppConst::RefreshCount = AppConst::AddCount(AppConst::RefreshCount, 1);
     AppConst::IsFirstLoginGame = 0;
     BaseWindow::Instance()->HideWindow("FirstLoginRewardView");
     GameLogic* logic = GameLogic::Instance();

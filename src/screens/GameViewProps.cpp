@@ -1,12 +1,14 @@
 // The three prop buttons of the game screen. Until the tutorial is finished a button does
 // only its lesson (free, on its own level) and nothing else; afterwards it spends one of
-// the player's props, and only when the prop did something.
+// the player's props, and only when the prop did something; with none left it offers one
+// for coins.
 #include <string>
 
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "platform/ui/Text.h"
 #include "screens/GameView.h"
+#include "screens/PropOfferView.h"
 
 namespace {
 void ShowCount(platform::Text* text, int32_t count) {
@@ -21,7 +23,8 @@ void GameView::OnHintBtnClick() {
     }
     // A hint that finds nothing to take (its face is already completing in the box) costs
     // nothing.
-    if (AppConst::HintCount < 1 || !GameLogic::Instance()->Hint()) return;
+    if (AppConst::HintCount < 1) return PropOfferView::Open(PropsType::hint);
+    if (!GameLogic::Instance()->Hint()) return;
     AppConst::HintCount -= 1;
     ShowCount(hintCount, AppConst::HintCount);
 }
@@ -31,7 +34,8 @@ void GameView::OnBackstepBtnClick() {
         GuideBackstepBtn();
         return;
     }
-    if (AppConst::BackstepCount < 1 || !GameLogic::Instance()->BackStep()) return;
+    if (AppConst::BackstepCount < 1) return PropOfferView::Open(PropsType::backstep);
+    if (!GameLogic::Instance()->BackStep()) return;
     AppConst::BackstepCount -= 1;
     ShowCount(backstepCount, AppConst::BackstepCount);
 }
@@ -41,7 +45,8 @@ void GameView::OnRefreshBtnClick() {
         GuideRefreshBtn();
         return;
     }
-    if (AppConst::RefreshCount < 1 || !GameLogic::Instance()->RefreshAllRemainTileImage()) return;
+    if (AppConst::RefreshCount < 1) return PropOfferView::Open(PropsType::refresh);
+    if (!GameLogic::Instance()->RefreshAllRemainTileImage()) return;
     AppConst::RefreshCount -= 1;
     ShowCount(refreshCount, AppConst::RefreshCount);
 }

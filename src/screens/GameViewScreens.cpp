@@ -23,6 +23,14 @@ void Wire(platform::Button* button, void (GameView::*handler)(), GameView* view)
 }
 
 void ClickSound() { AudioManager::Instance()->PlayBtnClickAudio(); }
+
+// A level left lost: a full box, a board cleared too slowly for a star, or a countdown run
+// out. Resumed as it stands it could only be lost again.
+bool LeftLost(const GameLogic& logic, const GameView& view) {
+    const bool boxFull = static_cast<int32_t>(logic.waitingToMergeTileList.size()) >= logic.tileBoxTotalPos;
+    const bool cleared = logic.tileList.empty() && logic.waitingToMergeTileList.empty();
+    return boxFull || cleared || view.curLevelRemainTime <= 0;
+}
 }  // namespace
 
 void GameView::Start() {
@@ -81,8 +89,17 @@ void GameView::OnStartBtnClick() {
         BaseWindow::Instance()->ShowWindow("FirstLoginRewardView");
         logic->isCanCliCk = false;
     }
-    if (AppConst::IsNewGame == 1) logic->CreateNewGame();
-    else logic->RecoverGame();
+    if (AppConst::IsNewGame == 1) {
+        logic->CreateNewGame();
+    } else {
+        logic->RecoverGame();
+        // A lost level is never brought back lost: it starts again from its recorded layout
+        // with a fresh countdown. The loss stands and nothing is paid.
+        if (LeftLost(*logic, *this)) {
+            platform::Log::Info("the level in play was lost; it starts again from its layout");
+            logic->RestartGame();
+        }
+    }
     // Both starts set the countdown going; it waits for the reward to be taken.
     if (rewardShown) isCanCalculateTime = false;
     logic->isCanSaveData = true;

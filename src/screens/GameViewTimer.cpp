@@ -114,6 +114,9 @@ void GameView::CountDownTime() {
     const int32_t stars = StarsFor(r);
     if (stars != curShowStar) ShowStars(stars);
     if (curLevelRemainTime <= 0) {
+        // Stamped now, not two seconds late: a level resumed later must know its time ran out.
+        AppConst::TotalLevelTime = curLevelTotalTime;
+        AppConst::RemainLevelTime = curLevelRemainTime;
         // The stars already read 0 here, so the result window shows the failure.
         BaseWindow::Instance()->ShowWindow(kSettleWindow);
         platform::Log::Info("游戏时间到，游戏结束！");

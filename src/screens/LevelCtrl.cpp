@@ -1,5 +1,7 @@
 #include "screens/LevelCtrl.h"
 
+#include <algorithm>
+
 #include "board/GameLogic.h"
 #include "platform/AuthoredFields.h"
 #include "platform/GameObject.h"
@@ -21,11 +23,16 @@ void LevelCtrl::Awake() {
 
 void LevelCtrl::RebuildList() {
     GameLogic* logic = GameLogic::Instance();
-    levelList.clear();
-    for (const LevelInfoToSave& record : logic->completeLevelList) levelList.push_back(&record);
+    // Cell n - 1 shows level n: its record where it has one, a blank otherwise. After a
+    // save was lost the records may start past level 1 and leave gaps.
     const size_t total = logic->totalLevelCount > 0 ? static_cast<size_t>(logic->totalLevelCount) : 0;
-    blanks_.assign(total > levelList.size() ? total - levelList.size() : 0, LevelInfoToSave{});
-    for (const LevelInfoToSave& blank : blanks_) levelList.push_back(&blank);
+    blank_ = LevelInfoToSave{};
+    levelList.assign(total, &blank_);
+    for (const LevelInfoToSave& record : logic->completeLevelList) {
+        if (record.levelId < 1) continue;
+        const size_t index = static_cast<size_t>(record.levelId) - 1;
+        if (index < total) levelList[index] = &record;
+    }
     builtFrom_ = logic->completeLevelList.data();
     builtSize_ = logic->completeLevelList.size();
 }
@@ -40,6 +47,16 @@ void LevelCtrl::Init() {
         isInit = true;
     }
     mGridView->RefreshAllShownItem();
+    ScrollToNewest();
+}
+
+// The page opens on the newest level started, with a row of played ones above it, not on
+// level 1 of a long list.
+void LevelCtrl::ScrollToNewest() {
+    const int newest = static_cast<int>(GameLogic::Instance()->completeLevelList.size()) - 1;
+    if (newest < 0 || !mGridView) return;
+    const int columns = mGridView->columns > 0 ? mGridView->columns : 1;
+    mGridView->MovePanelToItemIndex(std::max(0, newest - columns));
 }
 
 platform::GridItem* LevelCtrl::OnGetItemByRowColumn(platform::GridView& gridView, int itemIndex) {

@@ -15,8 +15,8 @@ class GridItem;
 class LevelCtrl : public platform::Component {
     TS_COMPONENT(LevelCtrl)
 public:
-    // The game controller's records, then blank records up to the level count. Pointers,
-    // not copies: a cell shows the record as it is now.
+    // One entry per level up to the level count: the level's record, or a blank one.
+    // Pointers, not copies: a cell shows the record as it is now.
     std::vector<const LevelInfoToSave*> levelList;
     platform::GridView* mGridView = nullptr;
     bool isInit = false;
@@ -32,12 +32,13 @@ public:
     static constexpr const char* kCellTemplate = "LevelItemPrefab";
 
 private:
+    void ScrollToNewest();
     void RebuildList();
     // The list as it was when levelList was built: a level generated since (the list
     // reallocated) makes the pointers stale, so they are taken again before use.
     const LevelInfoToSave* builtFrom_ = nullptr;
     size_t builtSize_ = 0;
-    // The blank records appended by Init; kept apart so the pointers stay valid.
-    std::vector<LevelInfoToSave> blanks_;
+    // What a cell of a level without a record shows.
+    LevelInfoToSave blank_;
     std::string gridName_ = "levelGridView";
 };

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "platform/ComponentRegistry.h"
+#include "platform/Math.h"
 #include "screens/GameWindow.h"
+
+class GameLogic;
 
 class SettleGameView : public GameWindow {
     TS_COMPONENT(SettleGameView)
@@ -32,11 +35,15 @@ public:
     void OnHomeBtnClick();
     void OnResurrectionBtnClick();
 
-    // Enter: continue after a win, resurrect after a loss.
+    // Enter: continue after a win, resurrect after a loss, restart when no revive is offered.
     void OnMainKey() override;
 
 private:
     void Pay();
+    // What home or continue will pay for the result shown.
+    int32_t CoinsToPay() const;
+    void ShowLoss(const GameLogic& logic);
+    void PlaceBottomRow(bool lost);
     // The resurrect button reads whether the balance covers it, so a refused resurrect
     // is explained before it is tried.
     void ShowResurrectPrice();
@@ -44,4 +51,13 @@ private:
     bool wasNewest_ = false;
     platform::Text* resurrectionLabel_ = nullptr;
     platform::UIImage* resurrectionImage_ = nullptr;
+    platform::GameObject* rewardLine_ = nullptr;
+    platform::GameObject* noRewardLine_ = nullptr;
+    platform::GameObject* failHint_ = nullptr;
+    platform::GameObject* restartHint_ = nullptr;
+    platform::GameObject* trayFull_ = nullptr;
+    platform::GameObject* timeUp_ = nullptr;
+    platform::GameObject* tooSlow_ = nullptr;
+    platform::Vector3 homeAt_;
+    platform::Vector3 restartAt_;
 };

@@ -30,7 +30,7 @@ void ShopView::ShowCoins() {
 void ShopView::Buy(PropsType props, int32_t& stock) {
     AudioManager::Instance()->PlayBtnClickAudio();
     if (!GameLogic::Instance()->PurchaseProps(props)) return;
-    stock += 1;
+    stock = AppConst::AddCount(stock, 1);
     ShowCoins();
 }
 

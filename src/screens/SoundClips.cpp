@@ -201,7 +201,7 @@ std::vector<int16_t> TileTap(int rate) {
     return ToSamples(mix, 0.45);
 }
 
-std::vector<int16_t> MergeChime(int rate) {
+std::vector<int16_t> MergeChime(int rate, int semitones) {
     // E6, G#6, B6: a major triad climbing, each note a small bell whose upper partials are
     // slightly stretched and fade sooner than the fundamental.
     constexpr double kLength = 0.35;
@@ -210,13 +210,65 @@ std::vector<int16_t> MergeChime(int rate) {
     constexpr std::array<Partial, 4> kBell{{{1.0, 1.0, 0.16}, {2.0, 0.45, 0.09}, {3.01, 0.22, 0.06}, {4.17, 0.12, 0.04}}};
     std::vector<double> mix = Silence(rate, kLength);
     for (size_t n = 0; n < kNotes.size(); ++n) {
-        const double hz = MidiToHz(kNotes[n]);
+        const double hz = MidiToHz(kNotes[n] + semitones);
         const double length = kLength - kStarts[n];
         for (const Partial& p : kBell) {
             AddStrike(mix, rate, kStarts[n], length, 0.002, {hz * p.hz, p.amplitude * (0.8 + 0.1 * n), p.decay});
         }
     }
     return ToSamples(mix, 0.40);
+}
+
+std::vector<int16_t> DangerTick(int rate) {
+    // Quieter and lower than the tile tap, so a second's tick never drowns the play.
+    constexpr double kLength = 0.06;
+    std::vector<double> mix = Silence(rate, kLength);
+    AddStrike(mix, rate, 0, kLength, 0.001, {1250, 0.7, 0.012});
+    AddStrike(mix, rate, 0, kLength, 0.001, {2600, 0.2, 0.006});
+    AddKnock(mix, rate, 0.25, 0.003, 0.3, 0x71CCu);
+    return ToSamples(mix, 0.22);
+}
+
+std::vector<int16_t> WinSting(int rate) {
+    // C6 E6 G6 C7 in quick steps, then the whole chord rings together.
+    constexpr double kLength = 1.1;
+    constexpr std::array<double, 4> kNotes{84, 88, 91, 96};
+    std::vector<double> mix = Silence(rate, kLength);
+    for (size_t n = 0; n < kNotes.size(); ++n) {
+        const double start = 0.09 * static_cast<double>(n);
+        const double hz = MidiToHz(kNotes[n]);
+        AddStrike(mix, rate, start, kLength - start, 0.003, {hz, 0.8, 0.35});
+        AddStrike(mix, rate, start, kLength - start, 0.002, {hz * 2.0, 0.25, 0.15});
+        AddStrike(mix, rate, start, kLength - start, 0.002, {hz * 3.01, 0.08, 0.08});
+    }
+    for (double note : {72.0, 76.0, 79.0}) AddStrike(mix, rate, 0.36, kLength - 0.36, 0.02, {MidiToHz(note), 0.35, 0.5});
+    return ToSamples(mix, 0.40);
+}
+
+std::vector<int16_t> LossSting(int rate) {
+    // A falling minor step on a muted, low bell: sad, not harsh.
+    constexpr double kLength = 0.9;
+    constexpr std::array<double, 2> kNotes{67, 63};
+    std::vector<double> mix = Silence(rate, kLength);
+    for (size_t n = 0; n < kNotes.size(); ++n) {
+        const double start = 0.22 * static_cast<double>(n);
+        const double hz = MidiToHz(kNotes[n]);
+        AddStrike(mix, rate, start, kLength - start, 0.01, {hz, 0.9, 0.32});
+        AddStrike(mix, rate, start, kLength - start, 0.008, {hz * 2.0, 0.18, 0.12});
+        AddStrike(mix, rate, start, kLength - start, 0.02, {hz * 0.5, 0.30, 0.40});
+    }
+    return ToSamples(mix, 0.35);
+}
+
+std::vector<int16_t> StarChime(int rate, int index) {
+    constexpr double kLength = 0.45;
+    constexpr std::array<double, 3> kNotes{91, 95, 98};  // G6, B6, D7
+    const double hz = MidiToHz(kNotes[static_cast<size_t>(std::clamp(index, 0, 2))]);
+    std::vector<double> mix = Silence(rate, kLength);
+    AddStrike(mix, rate, 0, kLength, 0.002, {hz, 1.0, 0.18});
+    AddStrike(mix, rate, 0, kLength, 0.002, {hz * 2.0, 0.4, 0.1});
+    AddStrike(mix, rate, 0, kLength, 0.002, {hz * 4.17, 0.1, 0.05});
+    return ToSamples(mix, 0.35);
 }
 
 std::vector<int16_t> CalmLoop(int rate) {

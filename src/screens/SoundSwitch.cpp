@@ -1,11 +1,15 @@
 #include "screens/SoundSwitch.h"
 
 #include "persistence/AppConst.h"
+#include "platform/GameObject.h"
 #include "platform/ui/UIImage.h"
 #include "screens/AudioManager.h"
 
 void SoundSwitch::Show(platform::UIImage* image, int32_t status) {
-    if (image) image->color = {1, 1, 1, status == 1 ? 1.0f : kOffAlpha};
+    if (!image) return;
+    image->color = {1, 1, 1, status == 1 ? 1.0f : kOffAlpha};
+    // A faded icon alone reads as "disabled"; the cross says "off".
+    if (platform::GameObject* cross = image->gameObject().Find(kCrossChild)) cross->SetActive(status != 1);
 }
 
 void SoundSwitch::ToggleMusic(platform::UIImage* image) {

@@ -8,7 +8,10 @@ class UIRotation : public platform::Component {
     TS_COMPONENT(UIRotation)
 public:
     bool isRotation = false;
-    float rotationSpeed = 0;  // degrees added every frame, counter-clockwise when positive
+    // Degrees per frame at 60 frames a second (so 0.5 is 30 degrees a second, whatever the
+    // frame rate), counter-clockwise when positive.
+    float rotationSpeed = 0;
+    static constexpr float kAuthoredFramesPerSecond = 60;
 
     // Authored: "rotationSpeed".
     void ApplyAuthored(const platform::AuthoredFields& f) override;

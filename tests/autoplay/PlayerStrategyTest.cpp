@@ -1,6 +1,7 @@
 // The player's judgement on hand-made sights: which tile, which prop, or wait.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,4 +91,26 @@ TEST(PlayerStrategy, ResurrectsWhileCoinsAndPatienceLast) {
     for (const Row& r : {Row{50, 0, A::Resurrect}, Row{49, 0, A::Restart}, Row{500, 2, A::Resurrect},
                          Row{500, PlayerStrategy::kMaxResurrectsPerAttempt, A::Restart}})
         EXPECT_EQ(PlayerStrategy::ChooseAfterLoss(r.coins, r.resurrects), r.expected) << r.coins << " coins, " << r.resurrects;
+}
+
+// After a loss the player breaks ties its own way, so the same layout is played otherwise:
+// among equally good tiles different tie-break values pick different tiles, while a better
+// tile still beats them all.
+TEST(PlayerStrategy, ATieBreakVariesTheChoiceAmongEqualTilesOnly) {
+    Sight s = SightOf({"A", "B", "C", "D", "E", "F"}, {});
+    for (size_t i = 0; i < s.board.size(); ++i) s.board[i].drawOrder = static_cast<int32_t>(10 * i);
+    EXPECT_EQ(PlayerStrategy::Decide(s), Pick(5)) << "the plain preference: drawn highest";
+    std::set<int32_t> picked;
+    for (uint64_t tie = 1; tie <= 16; ++tie) {
+        s.tieBreak = tie * 0x2545F4914F6CDD1Dull;
+        const PlayerMove m = PlayerStrategy::Decide(s);
+        EXPECT_EQ(PlayerStrategy::Decide(s), m) << "a tie-break decides the same way every time";
+        picked.insert(m.tile);
+    }
+    EXPECT_GE(picked.size(), 3u);
+    s.box = {"C", "C"};
+    for (uint64_t tie : {0ull, 7ull, 12345ull}) {
+        s.tieBreak = tie;
+        EXPECT_EQ(PlayerStrategy::Decide(s), Pick(2)) << tie;
+    }
 }

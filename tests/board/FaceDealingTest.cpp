@@ -1,21 +1,53 @@
 // Faces per level, the triple deal, restoring the cover state, draw orders and the random
 // helpers.
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "board/BoardFixture.h"
 #include "board/IListExtensions.h"
 #include "platform/LogCapture.h"
 #include "platform/SpriteRenderer.h"
 
-TEST_F(BoardFixture, FacesPerLevelFollowTheBlockOfSixty) {
-    const std::vector<std::pair<int, int>> cases = {{1, 3}, {8, 3}, {9, 4}, {56, 9}, {57, 10}, {60, 10}, {61, 3}};
-    Generate(Record(CreateTileType::fourPointInCorner, {{5, 4}, {5, 6}, {7, 4}}), 2);
-    for (auto [level, faces] : cases) {
-        platform::LogCapture log;
-        logic->tileSpriteList.clear();
-        logic->RandomTileSpriteList(level);
-        EXPECT_TRUE(log.Has("需要取的图片种数:" + std::to_string(faces))) << "level " << level;
+// Counted on the dealt tiles of a new game, not on what the log says K is: the level's
+// block of sixty decides how many faces there are and which group they come from.
+TEST_F(BoardFixture, NewGamesDealTheFacesOfTheirLevelWithinItsBlockOfSixty) {
+    struct Case {
+        int level, faces, group;
+    };
+    const std::vector<FirstFloorTilePos> records = logic->firstFloorTilePos.allFirstFloorTilePosList;
+    ASSERT_GE(logic->tileSpriteConfig.tileSpriteGroups.size(), 2u);
+    platform::LogCapture quiet;
+    for (const Case& c : {Case{8, 3, 0}, Case{9, 4, 0}, Case{56, 9, 0}, Case{57, 10, 0}, Case{60, 10, 0}, Case{61, 3, 1}}) {
+        const std::vector<std::string>& group = logic->tileSpriteConfig.tileSpriteGroups[c.group].tileSprite;
+        int dealt = 0;
+        for (const FirstFloorTilePos& record : records) {
+            logic->firstFloorTilePos.allFirstFloorTilePosList = {record};
+            AppConst::PlayerCompleteLevel = c.level;
+            logic->CreateNewGame();
+            // Fewer triples than faces leaves some faces out: only a board with a triple for
+            // each face shows the count.
+            if (logic->tileList.size() < 3u * static_cast<size_t>(c.faces)) continue;
+            ++dealt;
+            std::set<std::string> faces;
+            for (TileInfo* t : logic->tileList) {
+                ASSERT_NE(t->tileSprite, nullptr);
+                faces.insert(PictureName(t->tileSprite));
+            }
+            EXPECT_EQ(faces.size(), static_cast<size_t>(c.faces)) << "level " << c.level << " record " << record.Id;
+            for (const std::string& face : faces)
+                EXPECT_NE(std::find(group.begin(), group.end(), face), group.end())
+                    << "level " << c.level << " dealt " << face << " from outside group " << c.group;
+        }
+        EXPECT_GT(dealt, 0) << "no authored layout has room for the faces of level " << c.level;
     }
+}
+
+TEST_F(BoardFixture, TheFaceCountIsLoggedBeforeTheFacesArePicked) {
+    Generate(Record(CreateTileType::fourPointInCorner, {{5, 4}, {5, 6}, {7, 4}}), 2);
+    platform::LogCapture log;
+    logic->RandomTileSpriteList(57);
+    EXPECT_TRUE(log.Has("需要取的图片种数:10"));
 }
 
 TEST_F(BoardFixture, TriplesGoToTheLastPickedFaceWhenTheyDoNotDivide) {

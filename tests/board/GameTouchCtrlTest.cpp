@@ -3,7 +3,9 @@
 #include "board/GameTouchCtrl.h"
 
 #include "board/BoardFixture.h"
+#include "input/GestureEvent.h"
 #include "input/TouchInputCtrl.h"
+#include "platform/Camera.h"
 #include "platform/LogCapture.h"
 
 namespace {
@@ -24,6 +26,27 @@ protected:
         e.position = {x, 100};
         engine.Inject(e);
     }
+    // A finger that goes down on the HUD strip (no tile there), stands until it is a hold,
+    // drags 30 pixels and lifts: every gesture the picker listens to, in a player's timing.
+    void HoldDragAndLift() {
+        Finger(platform::RawEvent::Kind::FingerDown, 10);
+        Frame();
+        for (int k = 0; k < 60; ++k) Frame();  // one second: past the hold time
+        Finger(platform::RawEvent::Kind::FingerMove, 40);
+        Frame();
+        Finger(platform::RawEvent::Kind::FingerUp, 40);
+        Frame();
+        Frame();
+    }
+    // Records the gestures raised, with how many listeners each event had while raised.
+    struct Probe {
+        std::vector<std::string> seen;
+        void Listen(GestureEvent& event, const std::string& name) {
+            event.Add([this, &event, name](PointerActionInfo&) {
+                seen.push_back(name + "/" + std::to_string(event.listenerCount()));
+            });
+        }
+    };
 };
 
 }  // namespace
@@ -34,15 +57,37 @@ TEST_F(PickerGestures, StartListensToReleaseDragAndHoldAndSwitchingOffLetsGo) {
     EXPECT_EQ(Listening(*ctrl), (Counts{0, 0, 0, 0})) << "nothing before the picker starts";
     Frame();
     EXPECT_EQ(Listening(*ctrl), (Counts{1, 1, 0, 1}));
-    // A whole gesture reaches the (empty) handlers.
-    Finger(platform::RawEvent::Kind::FingerDown, 10);
-    Frame();
-    Finger(platform::RawEvent::Kind::FingerMove, 40);
-    Frame();
-    Finger(platform::RawEvent::Kind::FingerUp, 40);
-    Frame();
     picker->SetEnabled(false);
     EXPECT_EQ(Listening(*ctrl), (Counts{0, 0, 0, 0}));
+}
+
+// Picking reads the press itself; the gesture handlers must leave the board alone.
+TEST_F(PickerGestures, AHoldAndADragOffTheTilesTakeAndMoveNothing) {
+    auto* ctrl = platform::GameObject::Create("TouchInputCtrl")->AddComponent<TouchInputCtrl>();
+    platform::GameObject::Create("GameTouchCtrl")->AddComponent<GameTouchCtrl>();
+    TileInfo* a = Place(1, 5, 5, "A");
+    TileInfo* b = Place(1, 9, 9, "B");
+    ShowBoard();
+    Frame();
+    Probe probe;
+    probe.Listen(ctrl->startedHold, "hold");
+    probe.Listen(ctrl->dragged, "drag");
+    probe.Listen(ctrl->released, "release");
+    platform::Camera* camera = platform::Camera::main();
+    const platform::Vector3 cameraAt = camera->transform().position();
+    const float size = camera->orthographicSize;
+    const platform::Vector3 aAt = a->transform().position(), bAt = b->transform().position();
+
+    HoldDragAndLift();
+
+    // The picker's handlers were called with these (each event had the picker and the probe).
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"hold/2", "drag/2", "release/2"}));
+    EXPECT_EQ(logic->tileList, (std::vector<TileInfo*>{a, b}));
+    EXPECT_TRUE(logic->waitingToMergeTileList.empty());
+    EXPECT_EQ(a->transform().position(), aAt);
+    EXPECT_EQ(b->transform().position(), bAt);
+    EXPECT_EQ(camera->transform().position(), cameraAt);
+    EXPECT_EQ(camera->orthographicSize, size);
 }
 
 TEST_F(PickerGestures, DestroyedPickerIsNoLongerCalled) {
@@ -52,10 +97,18 @@ TEST_F(PickerGestures, DestroyedPickerIsNoLongerCalled) {
     platform::GameObject::Destroy(&picker->gameObject());
     Frame();  // the picker's memory is gone
     EXPECT_EQ(Listening(*ctrl), (Counts{0, 0, 0, 0}));
-    Finger(platform::RawEvent::Kind::FingerDown, 10);
-    Frame();
-    Finger(platform::RawEvent::Kind::FingerUp, 10);
-    Frame();
+    Probe probe;
+    probe.Listen(ctrl->startedHold, "hold");
+    probe.Listen(ctrl->dragged, "drag");
+    probe.Listen(ctrl->released, "release");
+    platform::LogCapture log;
+
+    HoldDragAndLift();
+
+    // Every gesture the picker had listened to was raised, and the probe was its only
+    // listener each time: nothing was left to call into the destroyed picker.
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"hold/1", "drag/1", "release/1"}));
+    for (const auto& line : log.Lines()) EXPECT_FALSE(line.error) << line.text;
 }
 
 TEST_F(PickerGestures, WithoutAControllerTheErrorIsLoggedAndPickingGoesOn) {

@@ -52,7 +52,7 @@ constexpr const char* kScript =
     "at 5.6 click 360 720\n"            // home
     "at 6.0 click 360 1170\n"           // the level list
     "at 6.4 screenshot {d}/levels.png\n"
-    "at 6.6 click 117 261\n"            // replay the first level in the list
+    "at 6.6 click 279 588\n"            // replay level 10, the tenth cell of the list
     "at 7.2 screenshot {d}/replay.png\n"
     "at 7.4 click 650 60\n"
     "at 7.8 click 360 720\n"
@@ -61,7 +61,7 @@ constexpr const char* kScript =
     "at 9.2 click 160 1170\n"           // home, over the new background
     "at 9.6 screenshot {d}/home_ocean.png\n"
     "at 9.8 click 450 850\n"            // settings
-    "at 10.2 click 530 560\n"           // sound off
+    "at 10.2 click 530 510\n"           // sound off
     "at 10.6 screenshot {d}/settings.png\n"
     "at 10.8 click 360 950\n"           // close
     "at 11.2 click 270 850\n"           // shop
@@ -105,8 +105,10 @@ TEST(GameScreens, AScriptedSessionShowsEveryStepInTheRealWindow) {
     // The hint's count badge changed from 1 to 0 and the merged triple left the board.
     EXPECT_GT(MeanOf(shot["game"], 180, 1160, 36, 36).DistanceTo(MeanOf(shot["triple"], 180, 1160, 36, 36)), 6);
     EXPECT_GT(MeanOf(shot["game"], 0, 300, 720, 500).DistanceTo(MeanOf(shot["triple"], 0, 300, 720, 500)), 2);
-    // The level list: the started level's cell is lit, the next one locked.
-    EXPECT_GT(MeanOf(shot["levels"], 80, 290, 70, 20).DistanceTo(MeanOf(shot["levels"], 202, 290, 70, 20)), 30);
+    // The level list: the started level's cell (level 10, the tenth) is lit, the next one
+    // locked, and so is the first: levels 1 to 9 have no record.
+    EXPECT_GT(MeanOf(shot["levels"], 244, 610, 70, 20).DistanceTo(MeanOf(shot["levels"], 406, 610, 70, 20)), 30);
+    EXPECT_LT(MeanOf(shot["levels"], 82, 610, 70, 20).DistanceTo(MeanOf(shot["levels"], 406, 610, 70, 20)), 5);
     // The replay is on the game screen again: the pause button's yellow at the top right.
     EXPECT_GT(MeanOf(shot["replay"], 635, 45, 30, 30).DistanceTo(MeanOf(shot["levels"], 635, 45, 30, 30)), 40);
     // The chosen background: the sky over the title is the ocean's blue, not the meadow's.
@@ -114,7 +116,7 @@ TEST(GameScreens, AScriptedSessionShowsEveryStepInTheRealWindow) {
     EXPECT_GT(meadow.DistanceTo(ocean), 40);
     EXPECT_GT(ocean.b, ocean.r + 60);
     // Sound off: its switch is faded next to the music switch that stays on.
-    EXPECT_GT(MeanOf(shot["settings"], 515, 405, 30, 30).DistanceTo(MeanOf(shot["settings"], 515, 545, 30, 30)), 60);
+    EXPECT_GT(MeanOf(shot["settings"], 515, 375, 30, 30).DistanceTo(MeanOf(shot["settings"], 515, 495, 30, 30)), 60);
     // The shop's balance text changed with the purchase.
     EXPECT_GT(MeanOf(shot["shop_before"], 320, 335, 100, 50).DistanceTo(MeanOf(shot["shop"], 320, 335, 100, 50)), 3);
 }

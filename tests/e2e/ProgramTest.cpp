@@ -55,6 +55,26 @@ TEST(Program, AScriptDrivesAClickOnTheHeadlessGame) {
     EXPECT_NE(r.output.find("步骤栈中数量：1"), std::string::npos);
 }
 
+// The same taps by finger, delivered as a phone delivers them (the finger and SDL's mouse
+// copy of it), lifted a few frames later: a touch takes the tile under it.
+TEST(Program, AScriptedTouchOnATileTakesIt) {
+    const auto dir = ProgramRun::FreshFolder("touch");
+    std::string script;
+    for (int k = 0; k < 12; ++k) {
+        const std::string at = " 1 " + std::to_string(120 + 44 * k) + " " + std::to_string(560 + 20 * (k % 4)) + "\n";
+        script += "at " + std::to_string(0.5 + 0.1 * k) + " touch down" + at;
+        script += "at " + std::to_string(0.55 + 0.1 * k) + " touch up" + at;
+    }
+    script += "at 2.5 quit\n";
+    ProgramRun::WriteFile(dir / "s.txt", script);
+    std::filesystem::create_directories(dir / "data");
+    ProgramRun::WriteFile(dir / "data" / "settings.json", R"({"ints":{"AppConst.IsGuide":1}})");
+    ProgramRun r = ProgramRun::Run({"--headless", "--seed", "3", "--scene", "BoardPreview", "--data-dir",
+                                    (dir / "data").string(), "--script", (dir / "s.txt").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("步骤栈中数量：1"), std::string::npos) << r.output;
+}
+
 TEST(Program, AScreenshotUnderTheDummyDriverIsARealFrame) {
     const auto dir = ProgramRun::FreshFolder("shot");
     const auto shot = dir / "board.png";

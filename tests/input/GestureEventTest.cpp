@@ -58,11 +58,29 @@ TEST(GestureEvent, ListenersSeeTheRecordTheyAreGiven) {
     EXPECT_EQ(seenId, 7);
 }
 
+// An event whose listeners have all been taken off calls none of them and leaves the
+// record as it was given.
 TEST(GestureEvent, RaisingWithoutListenersDoesNothing) {
+    std::vector<std::string> calls;
+    Listener a{&calls};
     GestureEvent event;
+    event.Add<&Listener::OnRelease>(&a);
+    const GestureEvent::Token token = event.Add([&](PointerActionInfo& info) {
+        calls.push_back("lambda");
+        info.totalMovement = 99;
+    });
+    event.Remove<&Listener::OnRelease>(&a);
+    event.Remove(token);
+    platform::LogCapture log;
     TouchInfo info;
+    info.touchId = 3;
     event.Raise(info);
-    EXPECT_EQ(event.listenerCount(), 0u);
+    GestureEvent never;
+    never.Raise(info);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(info.totalMovement, 0.0f);
+    EXPECT_EQ(info.touchId, 3);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(GestureEvent, ChangesDuringARaiseTakeEffectSafely) {

@@ -50,13 +50,13 @@ TEST_F(PeriodicSaveTest, OnAFreshInstallNothingIsReadAndTheRecordsAreEmpty) {
     EXPECT_FALSE(log.HasPrefix("save file"));
 }
 
-TEST_F(PeriodicSaveTest, NoSaveBeforeTheGateOpensThenOneEveryTenSeconds) {
+TEST_F(PeriodicSaveTest, NoSaveWhileNothingChangedThenOneEveryTenSeconds) {
     Start();
-    logic->CreateNewGame();
     for (int i = 0; i < 30; ++i) session->Frame(1.0f);
     EXPECT_FALSE(Saved());
     EXPECT_GE(logic->saveTimer, 30.0f);
 
+    logic->CreateNewGame();
     logic->isCanSaveData = true;
     session->Frame();
     EXPECT_TRUE(Saved());
@@ -115,10 +115,10 @@ TEST_F(PeriodicSaveTest, TheKeysAreWrittenOnlyAfterTheFileIsWritten) {
 
 TEST_F(PeriodicSaveTest, ClosingTheGameSavesOnceWhenTheGateIsOpen) {
     Start();
-    logic->CreateNewGame();
     session->engine().NotifyClosing();
     EXPECT_FALSE(platform::Files::Exists(SavePath()));
 
+    logic->CreateNewGame();
     logic->isCanSaveData = true;
     AppConst::HintCount = 6;
     session->TakeDifferentFaces(2);
@@ -239,5 +239,5 @@ TEST_F(PeriodicSaveTest, RecordsPastTheStoredProgressAreDroppedAtStart) {
     EXPECT_EQ(AppConst::PlayerCompleteLevel, 1);
     ASSERT_EQ(logic->completeLevelList.size(), 1u);
     EXPECT_EQ(logic->completeLevelList[0].levelId, 1);
-    EXPECT_TRUE(log.HasPrefix("save file holds 2 level records but the stored progress ends at level 1"));
+    EXPECT_TRUE(log.HasPrefix("save file holds 1 level record(s) past the stored progress, which ends at level 1"));
 }

@@ -1,26 +1,30 @@
 // Buying props and paying for a resurrect: prices, the coin bounds, and what a paid
 // resurrect gives back to a lost level.
+#include "platform/LogCapture.h"
 #include "props/PropsFixture.h"
 
 namespace {
 class Purchase : public PropsFixture {};
 }  // namespace
 
-TEST_F(Purchase, PricesAreFiftyAHundredAndAHundredFiftyAndNothingForOtherValues) {
+TEST_F(Purchase, PricesAreFiftyAHundredAndAHundredFiftyAndOtherValuesBuyNothing) {
     struct Case {
         int32_t coins;
         PropsType props;
         bool paid;
         int32_t left;
     };
+    platform::LogCapture log;
     for (const Case& c : {Case{49, PropsType::hint, false, 49}, Case{50, PropsType::hint, true, 0},
                           Case{99, PropsType::backstep, false, 99}, Case{130, PropsType::backstep, true, 30},
                           Case{149, PropsType::refresh, false, 149}, Case{150, PropsType::refresh, true, 0},
-                          Case{7, static_cast<PropsType>(3), true, 7}, Case{0, static_cast<PropsType>(-1), true, 0}}) {
+                          Case{7, static_cast<PropsType>(3), false, 7}, Case{0, static_cast<PropsType>(-1), false, 0},
+                          Case{500, static_cast<PropsType>(3), false, 500}}) {
         AppConst::TotalCurrencyCount = c.coins;
         EXPECT_EQ(logic->PurchaseProps(c.props), c.paid) << c.coins << " " << static_cast<int>(c.props);
         EXPECT_EQ(AppConst::TotalCurrencyCount, c.left);
     }
+    EXPECT_TRUE(log.HasError("purchase refused: 3 is not a prop"));
 }
 
 namespace {

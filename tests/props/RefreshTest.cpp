@@ -45,3 +45,29 @@ TEST_F(Refresh, WithOnlyBoxTilesLeftThereIsNothingToRefresh) {
     EXPECT_FALSE(logic->RefreshAllRemainTileImage());
     EXPECT_EQ(BoxFaces(), (std::vector<std::string>{"A"}));
 }
+
+// One open tile over four covered ones: shuffling only the open tiles could never change a
+// face here, so every change below comes from the covered tiles taking part.
+TEST_F(Refresh, CoveredTilesTakePartInTheNewDeal) {
+    std::vector<TileInfo*> covered;
+    for (auto [row, column] : {std::pair{5, 3}, {5, 5}, {7, 3}, {7, 5}}) covered.push_back(Place(1, row, column, "B"));
+    TileInfo* open = Place(2, 6, 4, "A");
+    ShowBoard();
+    for (TileInfo* t : covered) ASSERT_TRUE(t->isUperFloorPlacedTile);
+    ASSERT_FALSE(open->isUperFloorPlacedTile);
+
+    platform::Random::Seed(2024);
+    bool openGotB = false, coveredGotA = false;
+    for (int n = 0; n < 12; ++n) {
+        ASSERT_TRUE(logic->RefreshAllRemainTileImage());
+        EXPECT_EQ(FaceCounts(logic->tileList), (std::map<std::string, int>{{"A", 1}, {"B", 4}}));
+        openGotB |= PictureName(open->tileSprite) == "B";
+        for (const TileInfo* t : covered) {
+            coveredGotA |= PictureName(t->tileSprite) == "A";
+            EXPECT_FALSE(t->tileSpriteObject->activeSelf()) << "a covered tile showed its new face";
+        }
+        EXPECT_EQ(open->FaceRenderer()->sprite, open->tileSprite);
+    }
+    EXPECT_TRUE(openGotB) << "the open tile never drew a face from under cover";
+    EXPECT_TRUE(coveredGotA) << "the open tile's face never went under cover";
+}

@@ -9,6 +9,7 @@
 #include "board/GameTouchCtrl.h"
 #include "framework/BaseWindow.h"
 #include "platform/Scene.h"
+#include "platform/TouchScreenEvents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/GameView.h"
@@ -46,6 +47,17 @@ protected:
         engine.Inject(e);
         Frame();
     }
+    // A finger's tap on the tile as a phone delivers it (the finger and SDL's mouse copy of
+    // it), lifted two frames later.
+    void TouchTile(const TileInfo* t) {
+        const platform::Vector2 at = platform::Camera::main()->WorldToScreenPoint(t->transform().position());
+        for (const platform::RawEvent& e : touchScreen.Down(1, at)) engine.Inject(e);
+        Frame();
+        Frame();
+        for (const platform::RawEvent& e : touchScreen.Up(1, at)) engine.Inject(e);
+        Frame();
+    }
+    platform::TouchScreenEvents touchScreen;
     bool SettleShown() const {
         platform::GameObject* w = BaseWindow::Instance()->FindWindow("SettleGameView");
         return w && w->activeSelf();

@@ -49,7 +49,7 @@ TEST_F(PropButtons, AUsedPropCostsOneAndTheTextShowsWhatIsLeft) {
     }
 }
 
-TEST_F(PropButtons, ACountOfZeroDoesNothing) {
+TEST_F(PropButtons, ACountOfZeroLeavesTheBoardAndOffersTheProp) {
     BoardForEveryProp();
     const std::vector<TileInfo*> board = logic->tileList;
     const std::vector<TileInfo*> box = logic->waitingToMergeTileList;
@@ -65,6 +65,8 @@ TEST_F(PropButtons, ACountOfZeroDoesNothing) {
         EXPECT_EQ(logic->waitingToMergeTileList, box);
         for (size_t i = 0; i < board.size(); ++i) EXPECT_EQ(board[i]->tileSprite, faces[i]);
         EXPECT_EQ(AppConst::TotalCurrencyCount, 500);
+        EXPECT_TRUE(BaseWindow::Instance()->FindWindow("PropOfferView")->activeSelf());
+        BaseWindow::Instance()->HideWindow("PropOfferView");
     }
 }
 

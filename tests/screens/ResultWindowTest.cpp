@@ -35,13 +35,14 @@ TEST_F(ScreenFlowFixture, AWinOfTheNewestLevelWithTwoStarsPaysTenOnContinueAndSt
     EXPECT_EQ(ShownRoots(), "gameView tileBox home");
 }
 
+// The window says what will be paid: a replay that does not beat its best says +0.
 TEST_F(ScreenFlowFixture, AReplayPaysOnlyTheStarsAboveItsBestAndContinueReturnsToTheLevelPage) {
     struct Case {
         int best, won;
         const char* gain;
         int recorded, paid;
     };
-    for (const Case c : {Case{1, 3, "+15", 3, 10}, Case{3, 2, "+10", 3, 0}}) {
+    for (const Case c : {Case{1, 3, "+10", 3, 10}, Case{3, 2, "+0", 3, 0}}) {
         SCOPED_TRACE(testing::Message() << "best " << c.best << ", won " << c.won);
         StartLevels(this, logic, 3);
         logic->completeLevelList[1].starCount = c.best;

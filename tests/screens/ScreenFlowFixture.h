@@ -11,6 +11,7 @@
 #include "framework/BaseWindow.h"
 #include "persistence/AppConst.h"
 #include "platform/Engine.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/TempFolder.h"
+#include "platform/TouchScreenEvents.h"
 #include "screens/GameView.h"
 
 class ScreenFlowFixture : public ::testing::Test {
@@ -77,6 +79,30 @@ protected:
         ASSERT_NE(button, nullptr);
         Click(&button->gameObject());
     }
+    // A finger's tap at a screen point as a phone delivers it through SDL (the finger and
+    // SDL's mouse copy of it), lifted a few frames later.
+    void TouchAt(platform::Vector2 screen) {
+        for (const platform::RawEvent& e : touchScreen.Down(1, screen)) backend.Push(e);
+        for (int i = 0; i < 4; ++i) Frame();
+        for (const platform::RawEvent& e : touchScreen.Up(1, screen)) backend.Push(e);
+        Frame();
+        Frame();
+    }
+    // The same at the middle of a UI object, or of a tile on the board.
+    void Touch(const platform::GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->activeInHierarchy()) << target->name << " is not shown";
+        TouchAt(platform::Canvas::ToScreen(target->transform().position(), backend.ScreenSize()));
+    }
+    void Touch(const platform::Button* button) {
+        ASSERT_NE(button, nullptr);
+        Touch(&button->gameObject());
+    }
+    void Touch(const TileInfo* tile) {
+        ASSERT_NE(tile, nullptr);
+        TouchAt(platform::Camera::main()->WorldToScreenPoint(tile->transform().position()));
+    }
+    platform::TouchScreenEvents touchScreen;
     void Key(const std::string& name) {
         platform::RawEvent e;
         e.kind = platform::RawEvent::Kind::Key;

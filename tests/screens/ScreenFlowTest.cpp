@@ -88,16 +88,15 @@ TEST_F(ScreenFlowFixture, PauseHomeAndStartBringBackTheSameTilesBoxAndStampedCou
     EXPECT_NEAR(view->curLevelRemainTime, stamped, 0.05f);
 }
 
-TEST_F(ScreenFlowFixture, HomeOnALossChangesNothingAndTheNextStartResumesTheLostBoard) {
+TEST_F(ScreenFlowFixture, HomeOnALossChangesNothingAndTheNextStartPlaysTheLevelAgainFromItsStart) {
     StartLevel();
     AppConst::TotalCurrencyCount = 40;
-    logic->gameStar = 0;
-    BaseWindow::Instance()->ShowWindow("SettleGameView");
-    Frame();
+    view->curLevelRemainTime = 0.1f;  // the countdown runs out
+    Play(0.3f);
     EXPECT_TRUE(InWindow("SettleGameView", "fail")->activeSelf());
     EXPECT_FALSE(InWindow("SettleGameView", "victory")->activeSelf());
     EXPECT_FALSE(InWindow("SettleGameView", "continueButton")->activeSelf());
-    const std::vector<TileInfo*> lost = logic->tileList;
+    const size_t layout = logic->completeLevelList[0].totalTileList.size();
 
     Click(InWindow("SettleGameView", "homeButton"));
     EXPECT_EQ(AppConst::TotalCurrencyCount, 40);
@@ -106,8 +105,9 @@ TEST_F(ScreenFlowFixture, HomeOnALossChangesNothingAndTheNextStartResumesTheLost
     EXPECT_EQ(ShownRoots(), "restView home");
 
     Click(view->startBtn);
-    EXPECT_EQ(logic->tileList, lost);
+    EXPECT_EQ(logic->tileList.size(), layout);
     EXPECT_EQ(logic->playerLevel, 1);
+    EXPECT_GT(view->curLevelRemainTime, 100.0f);
 }
 
 TEST_F(ScreenFlowFixture, BackToHomeFromALevelStartedOnTheLevelPageShowsTheHomePage) {

@@ -59,6 +59,10 @@ std::optional<RawEvent> MouseWheel(const SDL_MouseWheelEvent& e, const Scale& s)
 
 std::optional<RawEvent> Finger(const SDL_TouchFingerEvent& e, const Scale& s) {
     if (e.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
+    // A trackpad reports fingers too, but it steers the cursor: its fingers are not taps on
+    // the screen, and the cursor's own mouse events already carry what the player does.
+    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(e.touchId);
+    if (type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return std::nullopt;
     RawEvent raw = Make(e.type == SDL_FINGERDOWN ? RawEvent::Kind::FingerDown
                         : e.type == SDL_FINGERUP ? RawEvent::Kind::FingerUp
                                                  : RawEvent::Kind::FingerMove);
@@ -88,12 +92,13 @@ std::optional<RawEvent> Key(const SDL_KeyboardEvent& e) {
 }  // namespace
 
 void SdlEvents::ConfigureTouchHints() {
-    // The game needs both a primary press for every tap (buttons, tiles) and the raw touches
-    // (gestures). SDL turns the first finger into mouse events marked SDL_TOUCH_MOUSEID: we
-    // keep those, flagged fromTouch, as the finger's primary press, so touch and mouse reach
-    // the game by the same path. The other way round, a mouse made into a touch would
-    // duplicate every click as a finger, so that is switched off, and any mouse-made touch
-    // (SDL_MOUSE_TOUCHID) a platform sends anyway is dropped.
+    // SDL copies the first finger of a touch to the mouse, marked SDL_TOUCH_MOUSEID. We pass
+    // those on flagged fromTouch and the input layer drops them: the finger is the pointer,
+    // and a copy taken as a second press would press every button twice. The hint stays on
+    // because some platforms mark their own touch-made mouse events the same way, and the
+    // flag is how we know them. A mouse made into a touch would duplicate every click as a
+    // finger, so that is switched off, and any mouse-made touch (SDL_MOUSE_TOUCHID) a
+    // platform sends anyway is dropped.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }

@@ -8,6 +8,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/LogCapture.h"
+#include "platform/TouchScreenEvents.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UiFixture.h"
@@ -141,6 +142,26 @@ TEST_F(UiEvents, FingerDownAndUpInOneFrameStillClicks) {
     Frame();
     Frame();
     EXPECT_EQ(g_heard, (std::vector<std::string>{"panel.down", "panel.up", "panel.click"}));
+}
+
+// A phone's tap arrives as the finger and SDL's mouse copy of it; the button under it is
+// pressed and clicked once, whether the finger is lifted in the same frame or frames later,
+// and a move of the finger reaches it once too.
+TEST_F(UiEvents, ATapOnATouchScreenPressesOnce) {
+    for (int framesHeld : {0, 1, 4}) {
+        g_heard.clear();
+        TouchScreenEvents screen;
+        for (const RawEvent& e : screen.Down(2, Screen({0, 0}))) backend.Push(e);
+        if (framesHeld > 0) {
+            Frame();
+            for (const RawEvent& e : screen.Move(2, Screen({2, 1}))) backend.Push(e);
+        }
+        for (int i = 1; i < framesHeld; ++i) Frame();
+        for (const RawEvent& e : screen.Up(2, Screen({2, 1}))) backend.Push(e);
+        Frame();
+        Frame();
+        EXPECT_EQ(g_heard, (std::vector<std::string>{"panel.down", "panel.up", "panel.click"})) << framesHeld;
+    }
 }
 
 TEST_F(UiEvents, ThrowingHandlerIsLoggedAndTheFrameGoesOn) {

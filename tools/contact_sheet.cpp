@@ -1,22 +1,23 @@
-// Run by hand to look at every picture at once:
-//   tilestack_tests --gtest_also_run_disabled_tests --gtest_filter='*WriteContactSheet*'
-// writes /tmp/sheet.png (override with TILESTACK_SHEET). Emoji come from the real font when it
-// can be opened, so faces look as they will on the board.
-#include <gtest/gtest.h>
-
+// Writes every authored picture onto one sheet, to look at them all at once:
+//   build/contact_sheet [out.png]        (default /tmp/sheet.png)
+// Faces are drawn on a tile as the board shows them; emoji come from the real font when it
+// can be opened, so faces look as they will in the game.
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/ImageDraw.h"
 #include "platform/PictureBook.h"
 #include "platform/PngFile.h"
 #include "platform/sdl/SdlFontRasterizer.h"
 
-namespace platform {
 namespace {
 
+using namespace platform;
 namespace fs = std::filesystem;
 
 // Lays pictures out left to right in rows, each scaled down to fit a cell.
@@ -48,16 +49,29 @@ private:
     int x_ = 0, y_ = 0, rowHeight_ = 0;
 };
 
-TEST(PictureContactSheet, DISABLED_WriteContactSheet) {
+bool Hidden(const std::string& name) {
+    return name.starts_with("tile_") || name.starts_with("bg_") || name.starts_with("btn_") || name.starts_with("icon_") ||
+           name == "panel" || name == "panel_small" || name.starts_with("button") || name.starts_with("level_cell") ||
+           name == "coin" || name.starts_with("star_") || name.starts_with("loading") || name == "pointer" ||
+           name == "victory_banner" || name == "failure_tile" || name == "light_rays" || name == "panel_header";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string target = argc > 1 ? argv[1] : "/tmp/sheet.png";
     PictureBook book;
     std::string error;
     for (const char* file : {"tile.json", "ui.json", "faces.json"})
-        ASSERT_TRUE(book.LoadFile(fs::path(TILESTACK_SOURCE_ASSETS) / "pictures" / file, &error)) << error;
+        if (!book.LoadFile(fs::path(TILESTACK_SOURCE_ASSETS) / "pictures" / file, &error)) {
+            std::cerr << "contact_sheet: " << error << "\n";
+            return 1;
+        }
     std::unique_ptr<SdlFontRasterizer> font;
     try {
         font = std::make_unique<SdlFontRasterizer>();
     } catch (const std::exception& e) {
-        std::cerr << "no emoji font, faces are placeholders: " << e.what() << "\n";
+        std::cerr << "contact_sheet: no emoji font, faces are placeholders: " << e.what() << "\n";
     }
     std::function<std::optional<Image>(const std::string&, int)> emoji = [&](const std::string& text, int px) -> std::optional<Image> {
         if (font) return font->RenderEmoji(text, px);
@@ -65,20 +79,20 @@ TEST(PictureContactSheet, DISABLED_WriteContactSheet) {
         FillCircle(square, {px / 2.0f, px / 2.0f}, px / 2.5f, Paint::Solid({0.9f, 0.3f, 0.3f, 1}));
         return square;
     };
+    bool failed = false;
     auto render = [&](const std::string& name) {
         std::optional<Image> image = book.Render(name, emoji, &error);
-        EXPECT_TRUE(image) << error;
+        if (!image) {
+            std::cerr << "contact_sheet: " << name << ": " << error << "\n";
+            failed = true;
+        }
         return image.value_or(Image(1, 1));
     };
     Sheet sheet(1400, 116);
     // Tiles as the board shows them: covered (body only) next to uncovered (body, bright bg, face).
     Image body = render("tile_body"), bg = render("tile_bg");
     for (const std::string& name : book.Names()) {
-        if (name.starts_with("tile_") || name.starts_with("bg_") || name.starts_with("btn_") || name.starts_with("icon_") ||
-            name == "panel" || name == "panel_small" || name.starts_with("button") || name.starts_with("level_cell") ||
-            name == "coin" || name.starts_with("star_") || name.starts_with("loading") || name == "pointer" ||
-            name == "victory_banner" || name == "failure_tile" || name == "light_rays" || name == "panel_header")
-            continue;
+        if (Hidden(name)) continue;
         Image tile = body;
         CompositeOver(tile, bg, 0, 0);
         Image face = render(name);
@@ -99,9 +113,10 @@ TEST(PictureContactSheet, DISABLED_WriteContactSheet) {
     sheet.NewRow();
     for (const std::string& name : book.Names())
         if (name.starts_with("bg_")) sheet.Put(render(name), name.ends_with("_thumb") ? 2 : 3);
-    const char* target = std::getenv("TILESTACK_SHEET");
-    ASSERT_TRUE(SavePng(sheet.Finish(), target ? target : "/tmp/sheet.png", &error)) << error;
+    if (!SavePng(sheet.Finish(), target, &error)) {
+        std::cerr << "contact_sheet: " << target << ": " << error << "\n";
+        return 1;
+    }
+    std::cout << "wrote " << target << "\n";
+    return failed ? 1 : 0;
 }
-
-}  // namespace
-}  // namespace platform

@@ -1,0 +1,84 @@
+#include "autoplay/DifficultySurvey.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+#include "autoplay/SurveyPlayer.h"
+#include "autoplay/SurveyReport.h"
+#include "persistence/AppConst.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/LogCapture.h"
+#include "platform/Scene.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace {
+constexpr SurveyModel kModels[] = {SurveyModel::Careful, SurveyModel::CarefulWithProps, SurveyModel::Casual};
+}
+
+bool DifficultySurvey::ParseLevels(const char* text, Options& o) {
+    int from = 0, to = 0;
+    char extra = 0;
+    if (!text || std::sscanf(text, "%d-%d%c", &from, &to, &extra) != 2 || from < 1 || to > 60 || from > to) return false;
+    o.firstInBlock = from;
+    o.lastInBlock = to;
+    return true;
+}
+
+int DifficultySurvey::Run(const Options& o) {
+    // The game saves what it plays; the survey's saves go to a folder of its own, removed
+    // at the end, never to a player's data folder.
+    std::error_code ec;
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path(ec) / ("tilestack-survey-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(scratch, ec);
+    if (!std::filesystem::create_directories(scratch, ec)) {
+        std::fprintf(stderr, "survey: cannot make a scratch folder %s\n", scratch.string().c_str());
+        return 1;
+    }
+    const int code = Play(o, scratch);
+    std::filesystem::remove_all(scratch, ec);
+    return code;
+}
+
+int DifficultySurvey::Play(const Options& o, const std::filesystem::path& scratch) {
+    platform::HeadlessBackend backend;
+    platform::Engine engine(backend, platform::EngineOptions{o.assets, scratch});
+    AppConst::ResetToDefaults();
+    int failures = 0;
+    SurveyReport report;
+    {
+        // Generation logs thousands of lines a level; the survey's own lines are what count.
+        platform::LogCapture quiet;
+        if (!engine.scenes().LoadSceneNow("Game") || !SurveyPlayer::Prepare(engine)) {
+            std::fprintf(stderr, "survey: the game scene did not reach its home page\n");
+            return 1;
+        }
+        for (int32_t block = 0; block < o.blocks; ++block) {
+            for (int32_t k = 0; k < o.levelsPerBlock; ++k) {
+                const int32_t span = o.lastInBlock - o.firstInBlock + 1;
+                const int32_t level = block * 60 + o.firstInBlock + k % span;
+                const uint64_t seed = o.seed * 1000003u + static_cast<uint64_t>(block) * 100000u + static_cast<uint64_t>(k);
+                for (SurveyModel model : kModels) {
+                    const SurveyLevel played = SurveyPlayer::Play(engine, model, level, seed);
+                    quiet.Clear();
+                    if (!played.finished) {
+                        ++failures;
+                        std::fprintf(stderr, "survey: level %d (%s) never reached its result\n", level,
+                                     SurveyReport::NameOf(model));
+                        if (!SurveyPlayer::Prepare(engine)) return 1;
+                        continue;
+                    }
+                    report.Add(played);
+                }
+            }
+            std::fprintf(stderr, "survey: block %d done (%zu levels played)\n", block + 1, report.levels().size());
+        }
+    }
+    if (o.out) std::fputs(report.Table().c_str(), o.out);
+    if (!o.csv.empty()) platform::Files::WriteAtomic(o.csv, report.Csv());
+    return failures ? 1 : 0;
+}
