@@ -40,7 +40,8 @@ bool FrameLoop::Frame() {
     last_ = now;
     engine_.Step(dt);
     for (const std::string& shot : shots) SaveScreenshot(engine_, shot);
-    if (player_ ? player_->finished() : options_.headless && script_.finished()) engine_.RequestQuit();
+    if (player_ ? player_->finished() && options_.quitWhenPlayed : options_.headless && script_.finished())
+        engine_.RequestQuit();
     if (!options_.sleeps) return !engine_.quitRequested();
     if (options_.paced && options_.fixedStep) std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
     // Without vertical sync (a software renderer) nothing else would stop the loop from

@@ -17,6 +17,7 @@ public:
         bool fixedStep = false;  // a script or the autoplay player: game time steps by 1/60 s
         bool paced = false;      // a real window: frames keep to real time so a person can watch
         bool sleeps = true;      // the loop owns the thread (not the browser's frame callback)
+        bool quitWhenPlayed = true;  // end the program once the autoplay player is done
     };
 
     FrameLoop(platform::Engine& engine, platform::Script& script, std::optional<AutoPlayer>& player, Options options);

@@ -288,6 +288,7 @@ int Run(const Options& o, const char* argv0) {
     // The page calls the frames after main has returned, so what they use lives as long
     // as the page does.
     loopOptions.sleeps = false;
+    loopOptions.quitWhenPlayed = false;
     auto* loop = new FrameLoop(*engine, *script, *player, loopOptions);
     WebPage::Run(*loop, *player, o.seed.value_or(1));
     (void)engine.release(), (void)backend.release(), (void)script.release(), (void)player.release();

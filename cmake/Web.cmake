@@ -3,6 +3,9 @@
 # the site's files (fonts cut to the emoji the game shows, the page) are made by
 # scripts/web.sh, which passes them in as TILESTACK_WEB_FONTS and TILESTACK_WEB_PAGE.
 enable_language(C)
+# CMake knows no whole-archive linking for emscripten; wasm-ld takes the usual flags.
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 set(TILESTACK_WEB_PREFIX "" CACHE PATH "prefix with the web builds of SDL2, FreeType, PCRE2, simdjson and mbedtls")
 set(TILESTACK_WEB_FONTS "" CACHE PATH "folder with DejaVuSans.ttf, DejaVuSans-Bold.ttf and the emoji subset")
 set(TILESTACK_WEB_PAGE "${CMAKE_SOURCE_DIR}/web" CACHE PATH "the page's own files (pre.js)")
@@ -10,10 +13,13 @@ if(NOT EXISTS "${TILESTACK_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "TILESTACK_WEB_PREFIX (${TILESTACK_WEB_PREFIX}) holds no web build of SDL2: run scripts/web.sh")
 endif()
 set(P "${TILESTACK_WEB_PREFIX}")
+set(TILESTACK_ASSETS_AT "/assets")
 
 # No threads (a plain web server gives no shared memory); exceptions are the game's
 # error path, so they stay on.
 add_compile_options(-fexceptions)
+# libc++ 13 has only the experimental coroutine library, which clang 14 calls deprecated.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)
 add_link_options(-fexceptions)
 
 add_library(tilestack_web_deps STATIC
@@ -32,14 +38,17 @@ function(tilestack_web_site target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   set(fonts "${TILESTACK_WEB_FONTS}")
   target_link_options(${target} PRIVATE
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sSTACK_SIZE=1048576
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web,node -sEXIT_RUNTIME=0 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','UTF8ToString','ccall','cwrap','addRunDependency','removeRunDependency']"
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
-    --pre-js "${TILESTACK_WEB_PAGE}/pre.js"
-    --preload-file "${CMAKE_SOURCE_DIR}/assets@/assets"
-    --preload-file "${fonts}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-    --preload-file "${fonts}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-    --preload-file "${fonts}/NotoColorEmoji.ttf@/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
+    # SDL's audio needs two runtime helpers the linker does not see it use; the names start
+    # with "$", which no build tool passes through unharmed, so they come from a file.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TILESTACK_WEB_PAGE}/library-funcs.json"
+    "SHELL:--pre-js ${TILESTACK_WEB_PAGE}/pre.js"
+    # The fonts go where the desktop build finds Debian's, so the font code has no second path.
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+    "SHELL:--preload-file ${fonts}/NotoColorEmoji.ttf@/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${TILESTACK_WEB_PAGE}/pre.js")
 endfunction()

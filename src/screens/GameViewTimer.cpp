@@ -8,6 +8,7 @@
 #include "board/GameLogic.h"
 #include "framework/BaseWindow.h"
 #include "persistence/AppConst.h"
+#include "platform/CharConv.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -25,7 +26,7 @@ constexpr float kFallbackMinutes = 3.0f;
 // The shortest text that reads back as the same float ("179.98334", "0.5").
 std::string FloatText(float value) {
     char buf[32];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value);
+    const auto result = platform::charconv::ToChars(buf, buf + sizeof buf, value);
     return std::string(buf, result.ptr);
 }
 
