@@ -328,7 +328,7 @@ def game_hud():
         top_bar(),
         # Over the board, between the timer and the top row of tiles.
         node("lessonLine", [0, 420], [660, 84], active=False, comps=[image("lesson_pill")], children=[
-            label("lessonText", "", [0, 2], [630, 70], BODY, WHITE, True)]),
+            label("lessonText", "", [0, 2], [640, 70], SMALL + 2, WHITE, True)]),
         # Just above the tray's right end (the tray is a world object at y -4.52).
         node("comboBadge", [250, -332], [170, 84], active=False, comps=[image("combo_pill")], children=[
             label("comboLabel", "", [0, 3], [160, 72], HEADING + 4, WHITE, True)]),
@@ -400,6 +400,9 @@ def game_scene():
             node("gameBg", size=[720, 1600], comps=[image("bg_meadow")])]),
         node("TouchInputCtrl", comps=[{"type": "TouchInputCtrl"}]),
         {"name": "Board", "template": "Prefabs/Board"},
+        # The tile picker joins the board only where there is a player; the level printer
+        # deals the same board with nobody to tap it.
+        node("GameTouchCtrl", comps=[{"type": "GameTouchCtrl"}]),
         node("guideFinger2", active=False, comps=[{"type": "SpriteRenderer", "sprite": "pointer", "order": 20000}]),
         node("Feedback", comps=[{"type": "MergeEffects"}, {"type": "DangerCues"}, {"type": "LessonCues"}]),
         audio(),

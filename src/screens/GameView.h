@@ -9,6 +9,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/Routine.h"
 
 namespace platform {
 class GameObject;
@@ -107,4 +108,9 @@ public:
     void GuideHintBtn();
     void GuideBackstepBtn();
     void GuideRefreshBtn();
+
+private:
+    // The prop pointer's approach and blinks: sending the pointer back ends them, or a blink
+    // still to come would show it again where it rests.
+    platform::RoutineHandle propPointerRoutine_;
 };

@@ -78,17 +78,26 @@ platform::Routine MoveFingerArroundRoutine(GameView* view, platform::Vector3 sta
 }
 }  // namespace
 
-void GameView::GuideHint() { platform::StartCoroutine(*this, GuidePropRoutine(this, hintBtn)); }
+void GameView::GuideHint() { propPointerRoutine_ = platform::StartCoroutine(*this, GuidePropRoutine(this, hintBtn)); }
 
-void GameView::GuideBackstep() { platform::StartCoroutine(*this, GuidePropRoutine(this, backstepBtn)); }
-
-void GameView::GuideRefresh() { platform::StartCoroutine(*this, GuidePropRoutine(this, refreshBtn)); }
-
-void GameView::MoveGuideFinger(platform::Vector3 targetPos) {
-    platform::StartCoroutine(*this, MoveGuideFingerRoutine(this, targetPos));
+void GameView::GuideBackstep() {
+    propPointerRoutine_ = platform::StartCoroutine(*this, GuidePropRoutine(this, backstepBtn));
 }
 
-void GameView::MoveFingerBack() { platform::StartCoroutine(*this, MoveFingerBackRoutine(this)); }
+void GameView::GuideRefresh() {
+    propPointerRoutine_ = platform::StartCoroutine(*this, GuidePropRoutine(this, refreshBtn));
+}
+
+void GameView::MoveGuideFinger(platform::Vector3 targetPos) {
+    propPointerRoutine_ = platform::StartCoroutine(*this, MoveGuideFingerRoutine(this, targetPos));
+}
+
+void GameView::MoveFingerBack() {
+    // The lesson is done: a blink still to come must not bring the pointer back.
+    platform::StopCoroutine(propPointerRoutine_);
+    propPointerRoutine_ = {};
+    platform::StartCoroutine(*this, MoveFingerBackRoutine(this));
+}
 
 void GameView::MoveFingerArround(platform::Vector3 startPos, platform::Vector3 endPos, int32_t index) {
     platform::StartCoroutine(*this, MoveFingerArroundRoutine(this, startPos, endPos, index));

@@ -110,4 +110,7 @@ TEST(Program, TheLevelPrinterRepeatsForASeedAndTouchesNoProgress) {
     EXPECT_NE(a.output, c.output);
     EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));
     EXPECT_FALSE(std::filesystem::exists(dir / "Save"));
+    // The printer has no player, so nothing asks for the touch controller.
+    ProgramRun said = ProgramRun::Run({"--headless", "--print-level", "7", "--seed", "5", "--data-dir", dir.string()});
+    EXPECT_EQ(said.output.find("[error]"), std::string::npos) << said.output.substr(0, 300);
 }

@@ -2,6 +2,7 @@
 // the level-1 lesson tiles one after the other, the free prop lessons of levels 2 to 4,
 // buttons pressed early or on the wrong level, and no lesson once the tutorial is done.
 #include "platform/LogCapture.h"
+#include "platform/ui/Canvas.h"
 #include "props/PropsFixture.h"
 
 namespace {
@@ -199,6 +200,40 @@ TEST_F(Tutorial, LevelFourRefreshDealsTheBoardAnewAndEndsTheTutorial) {
     EXPECT_TRUE(logic->isCanCliCk);
     Play(1);
     EXPECT_FALSE(PropPointerShown());
+}
+
+// The lesson's button touched while the pointer still blinks on it, at a moment of each
+// blink phase: the pointer goes away and stays away for the rest of the level.
+TEST_F(Tutorial, APointerSentBackDuringItsBlinksStaysAway) {
+    struct Lesson {
+        int level;
+        platform::Button* GameView::*button;
+    };
+    for (const Lesson lesson : {Lesson{2, &GameView::hintBtn}, Lesson{3, &GameView::backstepBtn},
+                                Lesson{4, &GameView::refreshBtn}})
+        for (float after : {0.2f, 1.1f, 1.5f, 2.5f}) {
+            SCOPED_TRACE(testing::Message() << "level " << lesson.level << ", pressed " << after << " s in");
+            AppConst::IsGuide = 0;
+            LessonsDoneBefore(lesson.level);
+            AppConst::IsGuideRefresh = 0;
+            logic->isGuideHint = logic->isGuideBackstep = logic->isGuideRefresh = false;
+            NewLevel(lesson.level);
+            PickTwo();
+            ASSERT_TRUE(PropPointerShown());
+            Play(after);
+            const platform::Button* button = view->*lesson.button;
+            const platform::Vector2 at = platform::Canvas::ToScreen(button->transform().position(), backend.ScreenSize());
+            for (const platform::RawEvent& e : touchScreen.Down(1, at)) engine.Inject(e);
+            Frame();
+            Frame();
+            for (const platform::RawEvent& e : touchScreen.Up(1, at)) engine.Inject(e);
+            Frame();
+            ASSERT_TRUE(logic->isCanCliCk) << "the lesson was answered";
+            for (int f = 0; f < 5 * 60; ++f) {
+                Frame();
+                ASSERT_FALSE(PropPointerShown()) << f << " frames later";
+            }
+        }
 }
 
 TEST_F(Tutorial, ButtonsWithoutALessonOnTheirLevelDoNothing) {

@@ -68,6 +68,14 @@ TEST_F(LostLevel, TheNextStartOfALostLevelBeginsItAgainFromItsLayoutWithAFreshCo
         }
         ASSERT_TRUE(WindowShown("SettleGameView"));
         ASSERT_TRUE(InWindow("SettleGameView", "fail")->activeSelf());
+        // It says why, and its two buttons sit in the middle of the panel.
+        const char* why = loss == Loss::TrayFull ? "trayFull" : loss == Loss::TimeUp ? "timeUp" : "tooSlow";
+        for (const char* reason : {"trayFull", "timeUp", "tooSlow"})
+            EXPECT_EQ(InWindow("SettleGameView", reason)->activeSelf(), reason == why) << reason;
+        const float home = InWindow("SettleGameView", "homeButton")->transform().localPosition.x;
+        const float restart = InWindow("SettleGameView", "restartButton")->transform().localPosition.x;
+        EXPECT_FLOAT_EQ(home, -restart);
+        EXPECT_LT(home, restart);
         Touch(InWindow("SettleGameView", "homeButton"));
         Touch(view->startBtn);
         EXPECT_EQ(logic->playerLevel, kLevel);

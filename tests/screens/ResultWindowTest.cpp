@@ -1,5 +1,10 @@
 // The result window's outcomes: what it shows, what it records as it opens and what home,
 // continue and restart pay and start.
+#include <filesystem>
+
+#include "platform/PictureBook.h"
+#include "platform/Sprite.h"
+#include "platform/ui/UIImage.h"
 #include "screens/ScreenFlowFixture.h"
 
 namespace {
@@ -110,4 +115,50 @@ TEST_F(ScreenFlowFixture, AResurrectThatCannotBePaidKeepsTheWindowOpenAndSaysWhy
     EXPECT_EQ(AppConst::TotalCurrencyCount, 10);
     EXPECT_TRUE(logic->isCanCliCk);
     EXPECT_TRUE(view->isCanCalculateTime);
+}
+
+namespace {
+// The shown star pictures inside the victory, filled ones counted.
+int FilledStarsShown(const platform::GameObject* go) {
+    int n = 0;
+    if (!go->activeSelf()) return 0;
+    if (const auto* image = go->GetComponent<platform::UIImage>())
+        n += image->sprite && image->sprite->name == "star_filled" ? 1 : 0;
+    for (const auto& child : go->children()) n += FilledStarsShown(child.get());
+    return n;
+}
+}  // namespace
+
+// The banner says what was earned: as many gold stars as the stars won, none baked into the
+// ribbon's own picture.
+TEST_F(ScreenFlowFixture, TheVictoryShowsTheStarsEarnedAndOnlyThose) {
+    StartLevel();
+    for (int stars = 1; stars <= 3; ++stars) {
+        Win(stars);
+        EXPECT_EQ(FilledStarsShown(InWindow("SettleGameView", "victory")), stars);
+        BaseWindow::Instance()->HideWindow("SettleGameView");
+    }
+    platform::PictureBook book;
+    std::string error;
+    ASSERT_TRUE(book.LoadFile(std::filesystem::path(TILESTACK_SOURCE_ASSETS) / "pictures" / "ui.json", &error)) << error;
+    const auto banner = book.Render("victory_banner", {}, &error);
+    ASSERT_TRUE(banner.has_value()) << error;
+    int gold = 0;
+    for (int y = 0; y < banner->height; ++y)
+        for (int x = 0; x < banner->width; ++x) {
+            const uint8_t* p = banner->At(x, y);
+            gold += p[3] > 200 && p[0] > 230 && p[1] > 175 && p[2] < 140 ? 1 : 0;  // the stars' gold, not the coral ribbon
+        }
+    EXPECT_LT(gold, 50) << "gold star pixels in the banner picture";
+}
+
+// The result window's restart is not the shuffle prop's icon.
+TEST_F(ScreenFlowFixture, RestartHasItsOwnIcon) {
+    StartLevel();
+    Win(2);
+    const auto* restart = InWindow("SettleGameView", "restartButton")->GetComponent<platform::UIImage>();
+    const auto* shuffle = view->refreshBtn->GetComponent<platform::UIImage>();
+    ASSERT_TRUE(restart && restart->sprite && shuffle && shuffle->sprite);
+    EXPECT_EQ(restart->sprite->name, "btn_restart");
+    EXPECT_NE(restart->sprite->name, shuffle->sprite->name);
 }
