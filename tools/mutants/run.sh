@@ -7,6 +7,8 @@
 #
 #   tools/mutants/run.sh [name ...]      every patch, or only the named ones (without .patch)
 #
+# MUTANTS_EXCLUDE is a ctest -E pattern for tests to leave out (one failing for reasons of
+# its own would stop every mutant at the same place).
 # JOBS sets the build and test parallelism as in the other scripts; a compiler cache is used
 # where one is installed, and the scratch folder keeps one path so reruns hit it. Exit status
 # 0 when every mutant was killed; 1 when one survived, no longer applies, or does not build
@@ -50,11 +52,12 @@ cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launch
 suite() {
   local log=$1
   cmake --build "$build" -j"$jobs" --target tilestack_tests >"$log" 2>&1 || return 2
-  (cd "$build" && ctest -j"$jobs" --timeout 300 --output-on-failure >>"$log" 2>&1) || return 1
+  (cd "$build" && ctest -j"$jobs" --timeout 300 --output-on-failure --stop-on-failure \
+    ${MUTANTS_EXCLUDE:+-E "$MUTANTS_EXCLUDE"} >>"$log" 2>&1) || return 1
   return 0
 }
 
-# The tests the suite reported failing, from its log: how many, and the first few.
+# The tests the suite reported failing, from its log (it stops soon after the first).
 failures() {
   local names
   names=$(sed -n '/The following tests FAILED:/,$p' "$1" | sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (.*/\1/p')
