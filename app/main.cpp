@@ -84,7 +84,6 @@ std::filesystem::path FindAssets(const char* argv0) {
         std::fprintf(stderr, "tilestack: cannot find the game's assets (looked in %s)\n", tried.c_str());
         std::exit(1);
     }
-    platform::Log::Info("assets from " + found.string());
     return found;
 }
 
@@ -185,7 +184,9 @@ int PrintLevel(const Options& o, const char* argv0) {
     platform::HeadlessBackend backend;
     if (o.seed) platform::Random::Seed(*o.seed);
     else platform::Random::SeedFromClock();
-    platform::Engine engine(backend, platform::EngineOptions{FindAssets(argv0), {}});
+    const std::filesystem::path assets = FindAssets(argv0);
+    platform::Log::Info("assets from " + assets.string());
+    platform::Engine engine(backend, platform::EngineOptions{assets, {}});
     if (!engine.scenes().LoadSceneNow("LevelPrinter")) return 1;
     engine.Step(0);
     AppConst::ResetToDefaults();
@@ -260,8 +261,11 @@ int Run(const Options& o, const char* argv0) {
         case platform::DataFolderLock::Result::Held:
             break;
     }
+    // In the browser the data folder is copied to the page's storage on every save: the
+    // log stays in the console there.
     platform::Log::OpenFile(data / "tilestack.log");
-#endif  // the page's data folder is copied to its storage on every save: the log stays in the console
+#endif
+    platform::Log::Info("assets from " + assets.string());
     if (o.seed) platform::Random::Seed(*o.seed);
     else platform::Random::SeedFromClock();
     platform::Settings::Shared().Open(data / "settings.json");

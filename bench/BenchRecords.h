@@ -27,9 +27,9 @@ inline TileInfoToSave MakeTile(int level, int t) {
     return tile;
 }
 
-inline std::vector<LevelInfoToSave> MakeRecords() {
+inline std::vector<LevelInfoToSave> MakeRecords(int levels = kLevels) {
     std::vector<LevelInfoToSave> records;
-    for (int l = 0; l < kLevels; ++l) {
+    for (int l = 0; l < levels; ++l) {
         LevelInfoToSave level;
         level.levelId = l + 1;
         level.starCount = l % 4 - 1;

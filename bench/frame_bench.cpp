@@ -4,11 +4,15 @@
 //   BM_FrameTilesFlying  a tap every fourth frame, so several tiles are always in the air
 //                        and triples merge; a level that can go no further is dealt again
 //                        outside the timing
+//   BM_FrameParticlesInFlight  the idle board with a triple's pops and sparks started every
+//                        twelfth frame, so about three triples' worth are always in the air
+//                        (far more than play makes: a merge comes every few seconds)
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "GamePlay.h"
+#include "MergeBursts.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {
@@ -61,9 +65,21 @@ void BM_FrameTilesFlying(benchmark::State& state) {
     state.counters["deals"] = static_cast<double>(deals);
 }
 
+void BM_FrameParticlesInFlight(benchmark::State& state) {
+    Session s;
+    long frame = 0;
+    size_t first = 0;
+    for (auto _ : state) {
+        if (frame++ % 12 == 0 && bench::BurstTriple(*s.logic, first)) first += 3;
+        s.engine->Step(kFrame);
+    }
+    state.counters["sparks"] = static_cast<double>(3 * 36 / 12 * MergeEffects::kSparksPerTile);
+}
+
 }  // namespace
 
 BENCHMARK(BM_FrameIdle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameTilesFlying)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FrameParticlesInFlight)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();

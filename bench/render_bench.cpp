@@ -1,6 +1,7 @@
 // One frame drawn by SDL's software renderer (SDL_VIDEODRIVER=dummy) at 720 x 1280: the
 // game screen with a level-300 board, its background and the HUD, beside the same renderer
-// drawing the background alone. Goal: under 8 ms. Drawing a texture at a size other than
+// drawing the background alone, and the game screen with a triple's pops and sparks in
+// flight. Goal: under 8 ms. Drawing a texture at a size other than
 // its own costs the software renderer about twice as much, so each figure also counts the
 // quads drawn and how many of them were scaled on the fly.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <map>
 
 #include "GamePlay.h"
+#include "MergeBursts.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
@@ -76,7 +78,7 @@ private:
     CountingRenderer renderer_;
 };
 
-void DrawFrames(benchmark::State& state, bool backgroundOnly) {
+void DrawFrames(benchmark::State& state, bool backgroundOnly, bool particles = false) {
     bench::QuietLog();
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -94,6 +96,8 @@ void DrawFrames(benchmark::State& state, bool backgroundOnly) {
                 if (platform::GameObject* o = engine.scenes().FindRoot(root)) o->SetActive(false);
         }
         engine.Step(1.0f / 60);
+        if (particles && bench::BurstTriple(*logic, 0))
+            for (int f = 0; f < 8; ++f) engine.Step(1.0f / 60);  // the sparks spread, the pops swell
         engine.Render();  // textures are made on first use; keep that out of the figure
         for (auto _ : state) engine.Render();
         state.counters["quads"] = backend.counting().quads;
@@ -105,10 +109,12 @@ void DrawFrames(benchmark::State& state, bool backgroundOnly) {
 
 void BM_DrawBackgroundOnly(benchmark::State& state) { DrawFrames(state, true); }
 void BM_DrawLevel300WithHud(benchmark::State& state) { DrawFrames(state, false); }
+void BM_DrawLevel300WithMergeSparks(benchmark::State& state) { DrawFrames(state, false, true); }
 
 }  // namespace
 
 BENCHMARK(BM_DrawBackgroundOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawLevel300WithHud)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLevel300WithMergeSparks)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -34,6 +34,9 @@ if [ "$SURVEY_LEVELS" -gt 0 ]; then
   "$PY" tools/survey_plot.py build/survey/survey.csv build/survey/difficulty.png
 fi
 
+# Autoplay, idle CPU in a real window, and the plot of the save against stored levels.
+tools/perf/game_figures.sh
+
 if [ "${MUTANTS:-0}" = 1 ]; then
   echo "== tools/mutants/run.sh"
   tools/mutants/run.sh

@@ -344,7 +344,7 @@ def game_hud():
         top_bar(),
         # Over the board, between the timer and the top row of tiles.
         node("lessonLine", [0, 420], [660, 84], active=False, comps=[image("lesson_pill")], children=[
-            label("lessonText", "", [0, 2], [630, 70], BODY, WHITE, True)]),
+            label("lessonText", "", [0, 2], [640, 70], SMALL + 2, WHITE, True)]),
         # Just above the tray's right end (the tray is a world object at y -4.52).
         node("comboBadge", [250, -332], [170, 84], active=False, comps=[image("combo_pill")], children=[
             label("comboLabel", "", [0, 3], [160, 72], HEADING + 4, WHITE, True)]),

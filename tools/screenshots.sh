@@ -87,6 +87,7 @@ at 32.4 key H
 at 33.4 key H
 at 34.4 key H
 at 35.4 key H
+at 26.1 screenshot $OUT/result-stars-$tag.png
 at 36.9 screenshot $OUT/result-won-$tag.png
 at 37.2 quit
 EOS
@@ -102,4 +103,43 @@ at 182.2 quit
 EOS
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN" --seed 3 --window "$size" --data-dir "$dir" --script "$dir/s.txt" >/dev/null 2>&1
   rm -rf "$dir"
+  # Feedback: two hinted triples in a row (a merge mid-pop, then the combo), and the
+  # level-1 lesson with its line.
+  run() {
+    dir=$(mktemp -d)
+    printf '%s' "$1" > "$dir/settings.json"
+    cat > "$dir/s.txt"
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN" --seed 3 --window "$size" --data-dir "$dir" --script "$dir/s.txt" >/dev/null 2>&1
+    rm -rf "$dir"
+  }
+  run '{"ints":{"AppConst.PlayerCompleteLevel":10,"AppConst.IsGuide":1,"AppConst.IsFirstLoginGame":0,"AppConst.HintCount":5}}' <<EOS
+at 1.8 click 360 $(c 680)
+at 3.0 key H
+at 3.85 screenshot $OUT/merge-pop-$tag.png
+at 4.5 key H
+at 5.45 screenshot $OUT/combo-$tag.png
+at 5.6 quit
+EOS
+  run '{"ints":{"AppConst.PlayerCompleteLevel":1,"AppConst.IsFirstLoginGame":0}}' <<EOS
+at 1.8 click 360 $(c 680)
+at 3.2 screenshot $OUT/lesson-$tag.png
+at 3.3 quit
+EOS
+  # Six tiles of three faces in the tray (seed 3, level 10), the offer a prop at 0 opens,
+  # then the countdown's last fifth with the tray still one short of full.
+  run '{"ints":{"AppConst.PlayerCompleteLevel":10,"AppConst.IsGuide":1,"AppConst.IsFirstLoginGame":0,"AppConst.TotalCurrencyCount":120}}' <<EOS
+at 1.8 click 360 $(c 680)
+at 3.0 click 315 $(c 375)
+at 3.2 click 225 $(c 565)
+at 3.4 click 400 $(c 375)
+at 3.6 click 400 $(c 470)
+at 3.8 click 225 $(c 470)
+at 4.0 click 315 $(c 470)
+at 5.6 screenshot $OUT/danger-tray-$tag.png
+at 6.2 click 160 $(b 1210)
+at 6.6 screenshot $OUT/offer-$tag.png
+at 6.8 click 230 $(c 835)
+at 151.4 screenshot $OUT/danger-time-$tag.png
+at 151.6 quit
+EOS
 done

@@ -1,6 +1,7 @@
 // Layout generation: floor 1 from the record's cells, the floors above from the record's
 // rule or its authored lists, every new tile covering what it overlaps one floor down,
 // then one or two tiles more so the count is a multiple of three.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -102,8 +103,11 @@ void GameLogic::CreateOtherFloorTile(int32_t floors) {
         const auto type = static_cast<int32_t>(selectedFirstFloor.createTileType);
         // A floor can only stand on tiles of the floor below, so once one floor adds no
         // tile no higher floor can: a huge level number stops there instead of walking
-        // millions of empty floors.
-        for (int32_t f = 2; f <= floors; ++f) {
+        // millions of empty floors. A figure that settles into a shape that stands on
+        // itself would grow forever, so the floors also stop at a height no board of the
+        // campaign nears (level 1,860), where the board is already a tall stack of tiles.
+        constexpr int32_t kHighestFloor = 32;
+        for (int32_t f = 2; f <= std::min(floors, kHighestFloor); ++f) {
             const size_t before = tileList.size();
             for (int32_t i = 1; i <= tileMeshRow - 2; ++i)
                 for (int32_t j = 1; j <= tileMeshColumn - 2; ++j) switch (type) {

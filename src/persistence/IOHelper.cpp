@@ -1,5 +1,7 @@
 #include "persistence/IOHelper.h"
 
+#include "platform/Base64Aes.h"
+
 bool IOHelper::IsFileExists(const std::string& fileName) {
     return platform::Files::Exists(fileName) && !platform::Files::IsDirectory(fileName);
 }
@@ -20,14 +22,16 @@ void IOHelper::WriteEnciphered(const std::string& fileName, std::string_view jso
 
 std::string IOHelper::RijndaelEncrypt(std::string_view pString, std::string_view pKey) {
     // Our strings already hold UTF-8 bytes, so key and text go to the cipher as they are.
-    return platform::Crypto::Base64Encode(platform::Crypto::AesEcbEncrypt(pString, pKey));
+    // Sealed in pieces on several cores: the file of a long-played game is tens of megabytes.
+    return platform::Crypto::SealBase64Aes(pString, pKey);
 }
 
 std::string IOHelper::RijndaelDecrypt(std::string_view pString, std::string_view pKey) {
     return platform::Crypto::AesEcbDecrypt(platform::Crypto::Base64Decode(pString), pKey);
 }
 
-std::string IOHelper::GetJson(const std::string& fileName) {
-    const std::string text = platform::Files::ReadAll(fileName);
-    return RijndaelDecrypt(text, SaveKey::Get());
+std::string IOHelper::GetJson(const std::string& fileName) { return std::string(GetPaddedJson(fileName).view()); }
+
+platform::PaddedText IOHelper::GetPaddedJson(const std::string& fileName) {
+    return platform::Crypto::DecipherBase64AesFile(fileName, SaveKey::Get());
 }

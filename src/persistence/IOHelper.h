@@ -12,6 +12,7 @@
 #include "platform/Crypto.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
+#include "platform/PaddedText.h"
 
 class IOHelper {
 public:
@@ -39,6 +40,8 @@ public:
     // The first steps of GetData: the file's JSON text, deciphered. For readers of their own
     // (the save file's records are read in slices).
     static std::string GetJson(const std::string& fileName);
+    // The same text where it was deciphered, followed by the padding the JSON reader needs.
+    static platform::PaddedText GetPaddedJson(const std::string& fileName);
 
     // The enciphering of SetData for a JSON text made elsewhere (the periodic save builds
     // its document from kept pieces on its writer thread, so the key is handed in rather

@@ -16,10 +16,12 @@
 #include "persistence/PeriodicSave.h"
 #include "persistence/RunChanges.h"
 #include "persistence/Save.h"
+#include "persistence/SaveDocumentReader.h"
 #include "persistence/SaveFileWriter.h"
 #include "persistence/SaveKey.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Memory.h"
 
 namespace {
 
@@ -93,7 +95,9 @@ void SettleProgress(std::vector<LevelInfoToSave>& records, bool keysOfThisSave) 
     AppConst::PlayerCompleteLevel = newest;
 }
 
-std::optional<std::vector<LevelInfoToSave>> ReadRecords(const std::string& path, std::string& reason) {
+// The records' texts stay in `document`, for the first save to write unchanged ones from.
+std::optional<std::vector<LevelInfoToSave>> ReadRecords(const std::string& path, std::string& reason,
+                                                        SaveDocument& document) {
     std::error_code ec;
     const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
     if (!ec && bytes > kMostSaveBytes) {
@@ -102,7 +106,8 @@ std::optional<std::vector<LevelInfoToSave>> ReadRecords(const std::string& path,
         return std::nullopt;
     }
     try {
-        std::optional<Save> save = Save::LoadPlayerData(path);
+        document = Save::LoadPlayerDocument(path);
+        std::optional<Save>& save = document.save;
         if (!save) {
             reason = "the document is null";
             return std::nullopt;
@@ -147,7 +152,8 @@ void GameLogic::LoadLevelRecords() {
         return;
     }
     std::string reason;
-    std::optional<std::vector<LevelInfoToSave>> records = ReadRecords(own, reason);
+    SaveDocument document;
+    std::optional<std::vector<LevelInfoToSave>> records = ReadRecords(own, reason, document);
     if (!records) {
         KeepUnreadableAside(writer, own, reason);
         SettleProgress(completeLevelList, keysOfThisSave);
@@ -159,4 +165,9 @@ void GameLogic::LoadLevelRecords() {
     completeLevelList = std::move(*records);
     AppConst::PlayerCompleteLevelData = own;
     SettleProgress(completeLevelList, keysOfThisSave);
+    // Records tidied or dropped above no longer match their fingerprints and are formatted
+    // anew by the first save; the others are written from their text in this file.
+    writer.cache().Seed(document, completeLevelList.size());
+    document = SaveDocument{};
+    platform::Memory::ReturnFreeMemory();  // the reader's working memory
 }

@@ -16,6 +16,8 @@ std::string Save::SavePlayerData() {
     return path;
 }
 
-std::optional<Save> Save::LoadPlayerData(const std::string& filename) {
-    return SaveDocumentReader::Read(IOHelper::GetJson(filename));
+std::optional<Save> Save::LoadPlayerData(const std::string& filename) { return LoadPlayerDocument(filename).save; }
+
+SaveDocument Save::LoadPlayerDocument(const std::string& filename) {
+    return SaveDocumentReader::Read(std::make_shared<const platform::PaddedText>(IOHelper::GetPaddedJson(filename)));
 }

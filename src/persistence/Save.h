@@ -7,6 +7,8 @@
 
 #include "persistence/LevelInfoToSave.h"
 
+struct SaveDocument;
+
 class Save {
 public:
     std::vector<LevelInfoToSave> playerCompleteLevel;
@@ -22,6 +24,9 @@ public:
     // The record in the file at `filename`; none for a document that is the literal null.
     // Throws when the file is missing or damaged, or was written with another key.
     static std::optional<Save> LoadPlayerData(const std::string& filename);
+    // The same, with the text of each record as it stands in the file (the periodic save
+    // writes unchanged records from it again instead of formatting them).
+    static SaveDocument LoadPlayerDocument(const std::string& filename);
 
     // The save folder and the file in it, as SavePlayerData writes them.
     static std::string SaveFolder();

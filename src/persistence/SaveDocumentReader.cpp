@@ -1,29 +1,41 @@
 #include "persistence/SaveDocumentReader.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <exception>
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "persistence/RecordHash.h"
 #include "platform/Json.h"
-#include "platform/Threads.h"
+#include "platform/Parallel.h"
 
 namespace {
 
 constexpr std::string_view kHead = "{\"playerCompleteLevel\":[";
 constexpr std::string_view kTail = "]}";
-// Below this many records a single reader is quicker than starting threads.
-constexpr size_t kLevelsWorthSlicing = 16;
-constexpr size_t kMostThreads = 8;
+// Every record our writer makes opens with its first field. Inside a JSON string a quote is
+// always escaped, so this text can only stand where a value starts.
+constexpr std::string_view kLevelOpening = "{\"levelId\":";
+constexpr std::string_view kNextLevel = ",{\"levelId\":";
+// Text searched, and records read, per piece of work.
+constexpr size_t kSearchPiece = size_t{1} << 20;
+constexpr size_t kLevelsPerPiece = 4;
 
-struct LevelSlice {
-    std::vector<LevelInfoToSave> playerCompleteLevel;
-    template <class V>
-    void Reflect(V& v) {
-        v("playerCompleteLevel", playerCompleteLevel);
+// Where kNextLevel starts in [from, to) of `body` (a match may run past `to`).
+void FindOpenings(std::string_view body, size_t from, size_t to, std::vector<size_t>& found) {
+    const char* begin = body.data();
+    const size_t end = std::min(body.size(), to + kNextLevel.size() - 1);
+    size_t at = from;
+    while (at < to) {
+        const void* hit = memmem(begin + at, end - at, kNextLevel.data(), kNextLevel.size());
+        if (!hit) break;
+        const size_t pos = static_cast<size_t>(static_cast<const char*>(hit) - begin);
+        if (pos >= to) break;
+        found.push_back(pos);
+        at = pos + 1;
     }
-};
+}
 
 }  // namespace
 
@@ -32,69 +44,61 @@ bool SaveDocumentReader::SplitLevels(std::string_view json, std::vector<std::str
         json.substr(json.size() - kTail.size()) != kTail)
         return false;
     const std::string_view body = json.substr(kHead.size(), json.size() - kHead.size() - kTail.size());
-    int depth = 0;
-    bool inString = false;
+    if (body.substr(0, kLevelOpening.size()) != kLevelOpening) return false;
+    const size_t pieces = (body.size() + kSearchPiece - 1) / kSearchPiece;
+    std::vector<std::vector<size_t>> found(pieces);
+    platform::Parallel::RunChunks(pieces, [&](size_t p) {
+        FindOpenings(body, p * kSearchPiece, std::min(body.size(), (p + 1) * kSearchPiece), found[p]);
+    });
     size_t start = 0;
-    for (size_t i = 0; i < body.size(); ++i) {
-        const char c = body[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '{' || c == '[') ++depth;
-        else if (c == '}' || c == ']') {
-            if (--depth < 0) return false;
-        } else if (c == ',' && depth == 0) {
-            levels.push_back(body.substr(start, i - start));
-            start = i + 1;
+    for (const std::vector<size_t>& commas : found) {
+        for (size_t comma : commas) {
+            levels.push_back(body.substr(start, comma - start));
+            start = comma + 1;
         }
     }
-    if (depth != 0 || inString) return false;
-    if (start < body.size()) levels.push_back(body.substr(start));
-    else if (!levels.empty()) return false;  // a trailing comma: let the reader report it
+    levels.push_back(body.substr(start));
     return true;
 }
 
-bool SaveDocumentReader::ReadInSlices(const std::vector<std::string_view>& levels, Save& save) {
-    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
-    const size_t per = (levels.size() + threads - 1) / threads;
-    std::vector<LevelSlice> slices((levels.size() + per - 1) / per);
-    std::vector<char> failed(slices.size(), 0);
-    std::vector<std::thread> workers;
-    for (size_t s = 0; s < slices.size(); ++s) {
-        workers.emplace_back([&, s] {
-            const size_t from = s * per, to = std::min(levels.size(), from + per);
-            // The slice is the records' own text between the brackets, commas included.
-            const char* begin = levels[from].data();
-            const char* end = levels[to - 1].data() + levels[to - 1].size();
-            std::string text;
-            text.reserve(static_cast<size_t>(end - begin) + kHead.size() + kTail.size());
-            text.append(kHead).append(begin, end).append(kTail);
+bool SaveDocumentReader::ReadEachLevel(SaveDocument& document) {
+    const std::vector<std::string_view>& levels = document.levels;
+    std::vector<LevelInfoToSave> records(levels.size());
+    document.fingerprints.assign(levels.size(), 0);
+    std::atomic<bool> failed{false};
+    const size_t pieces = (levels.size() + kLevelsPerPiece - 1) / kLevelsPerPiece;
+    platform::Parallel::RunChunks(pieces, [&](size_t p) {
+        const size_t to = std::min(levels.size(), (p + 1) * kLevelsPerPiece);
+        for (size_t i = p * kLevelsPerPiece; i < to && !failed.load(std::memory_order_relaxed); ++i) {
             try {
-                platform::FromJson(text, slices[s]);
-                failed[s] = slices[s].playerCompleteLevel.size() != to - from;
+                // Each text lies inside the padded document, so it is read in place; reading it
+                // alone also proves it holds exactly one record.
+                platform::FromPaddedJson(levels[i], records[i]);
+                document.fingerprints[i] = RecordHash::Of(records[i]);
             } catch (const std::exception&) {
-                failed[s] = 1;
+                failed = true;
             }
-        });
-    }
-    for (std::thread& w : workers) w.join();
-    if (std::find(failed.begin(), failed.end(), 1) != failed.end()) return false;
-    save.playerCompleteLevel.reserve(levels.size());
-    for (LevelSlice& slice : slices)
-        for (LevelInfoToSave& level : slice.playerCompleteLevel) save.playerCompleteLevel.push_back(std::move(level));
+        }
+    });
+    if (failed) return false;
+    document.save.emplace();
+    document.save->playerCompleteLevel = std::move(records);
     return true;
+}
+
+SaveDocument SaveDocumentReader::Read(std::shared_ptr<const platform::PaddedText> json) {
+    SaveDocument document;
+    document.text = std::move(json);
+    const std::string_view text = document.text->view();
+    if (SplitLevels(text, document.levels) && ReadEachLevel(document)) return document;
+    document.levels.clear();
+    document.fingerprints.clear();
+    if (platform::JsonReader::IsNullDocument(text)) return document;
+    document.save.emplace();
+    platform::FromPaddedJson(text, *document.save);
+    return document;
 }
 
 std::optional<Save> SaveDocumentReader::Read(std::string_view json) {
-    std::vector<std::string_view> levels;
-    if (platform::kHasThreads && SplitLevels(json, levels) && levels.size() >= kLevelsWorthSlicing) {
-        Save save;
-        if (ReadInSlices(levels, save)) return save;
-    }
-    Save save;
-    if (!platform::FromJsonOrNull(json, save)) return std::nullopt;
-    return save;
+    return Read(std::make_shared<const platform::PaddedText>(platform::PaddedText::Copy(json))).save;
 }

@@ -29,6 +29,13 @@ void FromJson(std::string_view text, T& record) {
     JsonReader(text).ReadDocument(record);
 }
 
+// As FromJson, for text followed by PaddedText::kPadding readable bytes (a PaddedText or a
+// piece of one): read where it lies, without a copy.
+template <class T>
+void FromPaddedJson(std::string_view text, T& record) {
+    JsonReader(text, JsonReader::kPadded).ReadDocument(record);
+}
+
 // As FromJson, but a document that is the literal null returns false and leaves `record`.
 template <class T>
 bool FromJsonOrNull(std::string_view text, T& record) {

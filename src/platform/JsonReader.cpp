@@ -69,6 +69,14 @@ JsonReader::JsonReader(std::string_view text) : impl_(std::make_unique<Impl>()) 
         Fail(std::string("invalid JSON: ") + simdjson::error_message(error));
 }
 
+static_assert(PaddedText::kPadding >= simdjson::SIMDJSON_PADDING);
+
+JsonReader::JsonReader(std::string_view text, Padded) : impl_(std::make_unique<Impl>()) {
+    const simdjson::padded_string_view view(text.data(), text.size(), text.size() + PaddedText::kPadding);
+    if (auto error = impl_->parser.iterate(view).get(impl_->document))
+        Fail(std::string("invalid JSON: ") + simdjson::error_message(error));
+}
+
 JsonReader::~JsonReader() = default;
 
 bool JsonReader::IsNullDocument(std::string_view text) {

@@ -17,6 +17,7 @@
 #include "platform/JsonError.h"
 #include "platform/JsonRecord.h"
 #include "platform/Math.h"
+#include "platform/PaddedText.h"
 
 namespace platform {
 
@@ -24,6 +25,10 @@ class JsonReader {
 public:
     // Throws JsonError when the text is not JSON at all (empty, bad UTF-8, unclosed string).
     explicit JsonReader(std::string_view text);
+    // The same for text followed by PaddedText::kPadding readable bytes (the rest of a
+    // PaddedText, or its padding): read where it lies, without a copy.
+    enum Padded { kPadded };
+    JsonReader(std::string_view text, Padded);
     ~JsonReader();
     JsonReader(const JsonReader&) = delete;
     JsonReader& operator=(const JsonReader&) = delete;

@@ -7,6 +7,7 @@
 #include "input/TouchInputCtrl.h"
 #include "platform/Camera.h"
 #include "platform/LogCapture.h"
+#include "platform/TouchScreenEvents.h"
 
 namespace {
 
@@ -20,21 +21,25 @@ protected:
         return {c.released.listenerCount(), c.dragged.listenerCount(), c.tapped.listenerCount(),
                 c.startedHold.listenerCount()};
     }
-    void Finger(platform::RawEvent::Kind kind, float x) {
-        platform::RawEvent e;
-        e.kind = kind;
-        e.position = {x, 100};
-        engine.Inject(e);
+    // What a touch screen hands the engine for finger 0: the finger and the mouse copy SDL
+    // makes of it.
+    void Finger(platform::RawEvent::Kind kind, platform::Vector2 at) {
+        const std::vector<platform::RawEvent> events = kind == platform::RawEvent::Kind::FingerDown ? touchScreen.Down(0, at)
+                                                       : kind == platform::RawEvent::Kind::FingerMove ? touchScreen.Move(0, at)
+                                                                                                      : touchScreen.Up(0, at);
+        for (const platform::RawEvent& e : events) engine.Inject(e);
     }
-    // A finger that goes down on the HUD strip (no tile there), stands until it is a hold,
-    // drags 30 pixels and lifts: every gesture the picker listens to, in a player's timing.
-    void HoldDragAndLift() {
-        Finger(platform::RawEvent::Kind::FingerDown, 10);
+    platform::TouchScreenEvents touchScreen;
+    // A finger that goes down (by default on the HUD strip, where no tile lies), stands
+    // until it is a hold, drags 30 pixels and lifts: every gesture the picker listens to, in
+    // a player's timing.
+    void HoldDragAndLift(platform::Vector2 at = {10, 100}) {
+        Finger(platform::RawEvent::Kind::FingerDown, at);
         Frame();
         for (int k = 0; k < 60; ++k) Frame();  // one second: past the hold time
-        Finger(platform::RawEvent::Kind::FingerMove, 40);
+        Finger(platform::RawEvent::Kind::FingerMove, {at.x + 30, at.y});
         Frame();
-        Finger(platform::RawEvent::Kind::FingerUp, 40);
+        Finger(platform::RawEvent::Kind::FingerUp, {at.x + 30, at.y});
         Frame();
         Frame();
     }
@@ -88,6 +93,28 @@ TEST_F(PickerGestures, AHoldAndADragOffTheTilesTakeAndMoveNothing) {
     EXPECT_EQ(b->transform().position(), bAt);
     EXPECT_EQ(camera->transform().position(), cameraAt);
     EXPECT_EQ(camera->orthographicSize, size);
+}
+
+// The press takes the tile under the finger; holding, dragging on to another tile and
+// lifting take nothing more.
+TEST_F(PickerGestures, AFingerHeldAndDraggedOnATileTakesItOnceOnThePress) {
+    platform::GameObject::Create("TouchInputCtrl")->AddComponent<TouchInputCtrl>();
+    platform::GameObject::Create("GameTouchCtrl")->AddComponent<GameTouchCtrl>();
+    TileInfo* a = Place(1, 5, 5, "A");
+    TileInfo* b = Place(1, 5, 7, "B");
+    ShowBoard();
+    Frame();
+    platform::Camera* camera = platform::Camera::main();
+    const platform::Vector2 onA = camera->WorldToScreenPoint(a->transform().position());
+    const platform::Vector2 onB = camera->WorldToScreenPoint(b->transform().position());
+    // Side by side, one tile width apart: down near A's right edge, the drag ends on B.
+    const float width = onB.x - onA.x;
+    ASSERT_GT(width, 40.0f);
+
+    HoldDragAndLift({onA.x + width / 2 - 10, onA.y});
+
+    EXPECT_EQ(logic->waitingToMergeTileList, (std::vector<TileInfo*>{a}));
+    EXPECT_EQ(logic->tileList, (std::vector<TileInfo*>{b}));
 }
 
 TEST_F(PickerGestures, DestroyedPickerIsNoLongerCalled) {

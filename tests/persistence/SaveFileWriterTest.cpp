@@ -9,6 +9,7 @@
 
 #include "SaveFolderFixture.h"
 #include "persistence/Save.h"
+#include "persistence/SaveDocumentReader.h"
 #include "platform/Json.h"
 
 namespace {
@@ -84,6 +85,54 @@ TEST_F(SaveFileWriterTest, AFailedWriteSaysWhyAndSavesInHandFinishBeforeTheWrite
         EXPECT_NE(outcomes[0].error.find("no-such-folder"), std::string::npos);
     }
     EXPECT_EQ(OpenFile(SavePath()), Whole(records));
+}
+
+// The first save after a start writes the unchanged records from the file just read: none
+// of them is formatted again, and the file holds what writing them all anew would.
+TEST_F(SaveFileWriterTest, TheFirstSaveAfterALoadFormatsOnlyWhatChanged) {
+    std::vector<LevelInfoToSave> written;
+    for (int l = 1; l <= 30; ++l) written.push_back(MakeLevel(l, 3 + l % 7));
+    WriteFile(SavePath(), Whole(written));
+
+    SaveDocument document = Save::LoadPlayerDocument(SavePath());
+    ASSERT_TRUE(document.save.has_value());
+    std::vector<LevelInfoToSave> records = std::move(document.save->playerCompleteLevel);
+    ASSERT_EQ(document.levels.size(), 30u);
+    SaveFileWriter writer;
+    writer.cache().Seed(document, records.size());
+    document = SaveDocument{};
+
+    records[29].remainTileList.pop_back();
+    records[3].starCount = 2;
+    writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
+    EXPECT_EQ(writer.cache().LastRewritten(), 2u);
+    writer.Wait();
+    EXPECT_EQ(OpenFile(SavePath()), Whole(records));
+}
+
+// A file another program wrote in its own spelling (spaces, numbers written longer) still
+// reads record by record, and the next save holds our writer's form of it.
+TEST_F(SaveFileWriterTest, AFileInAnotherSpellingIsWrittenBackInOurs) {
+    std::vector<LevelInfoToSave> written{MakeLevel(1, 4), MakeLevel(2, 5), MakeLevel(3, 2)};
+    std::string json = Whole(written);
+    const std::string ours = json;
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"starCount\":-1", "\"starCount\" : -1"},
+                                   {"\"z\":0.0}", "\"z\":0.000e+0}"}}) {
+        for (size_t at = json.find(from); at != std::string::npos; at = json.find(from, at + to.size()))
+            json.replace(at, from.size(), to);
+    }
+    ASSERT_NE(json, ours);
+    WriteFile(SavePath(), json);
+
+    SaveDocument document = Save::LoadPlayerDocument(SavePath());
+    ASSERT_EQ(document.levels.size(), 3u);
+    std::vector<LevelInfoToSave> records = std::move(document.save->playerCompleteLevel);
+    SaveFileWriter writer;
+    writer.cache().Seed(document, records.size());
+    writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
+    EXPECT_EQ(writer.cache().LastRewritten(), 0u);
+    writer.Wait();
+    EXPECT_EQ(OpenFile(SavePath()), ours);
 }
 
 // The browser build has no threads: the write is done before Submit returns, in order,

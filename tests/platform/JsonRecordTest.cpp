@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 
 #include "platform/Json.h"
 
@@ -98,6 +99,8 @@ struct FloatCase {
     float value;
     const char* text;
 };
+// Named by the spelling it expects, so a failing case says which float it was.
+void PrintTo(const FloatCase& c, std::ostream* out) { *out << c.text; }
 
 class JsonFloatTest : public ::testing::TestWithParam<FloatCase> {};
 

@@ -21,7 +21,7 @@
 TS_REGISTER_COMPONENT(DangerCues);
 
 namespace {
-constexpr float kGlowLow = 0.35f;
+constexpr float kGlowLow = 0.6f;
 constexpr float kBarSwell = 0.08f;
 
 // 0 -> 1 -> 0 over one pulse, smooth at both ends.

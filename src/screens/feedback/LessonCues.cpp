@@ -79,7 +79,7 @@ void LessonCues::Update() {
 TileInfo* LessonCues::HeldBackTile(const GameLogic& logic, Lesson lesson) {
     if (!platform::Input::GetMouseButtonDown(0)) return nullptr;
     // A press on a button or a window is not a tap on the board.
-    if (platform::Engine::Current().events().PressedOnUIThisFrame(-1)) return nullptr;
+    if (platform::Engine::Current().events().PressedOnUIThisFrame(platform::Input::primaryPointerId())) return nullptr;
     platform::Camera* camera = platform::Camera::main();
     if (!camera) return nullptr;
     const platform::Vector3 world = camera->ScreenToWorldPoint(platform::Input::mousePosition());

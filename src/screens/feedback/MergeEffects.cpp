@@ -155,8 +155,10 @@ platform::Color MergeEffects::MainColourOf(const TileInfo& tile) {
 }
 
 void MergeEffects::SpawnSparks(const TileInfo& tile) {
-    const platform::Sprite* spark = platform::Engine::Current().sprites().Get(kSparkPicture);
-    if (!spark) return;
+    platform::SpriteStore& pictures = platform::Engine::Current().sprites();
+    const platform::Sprite* big = pictures.Get(kSparkPicture);
+    const platform::Sprite* small = pictures.Get(kSmallSparkPicture);
+    if (!big || !small) return;
     platform::GameObject* burst = platform::GameObject::Create("mergeSparks", &gameObject());
     burst->transform().SetPosition(tile.transform().position());
     const platform::Color colour = MainColourOf(tile);
@@ -164,14 +166,13 @@ void MergeEffects::SpawnSparks(const TileInfo& tile) {
         platform::Transform* transform;
         platform::SpriteRenderer* renderer;
         platform::Vector3 heading;  // world units travelled by the end
-        float size;
     };
     auto sparks = std::make_shared<std::vector<Spark>>();
     SparkRandom random(static_cast<uint32_t>(tile.tileID));
     for (int i = 0; i < kSparksPerTile; ++i) {
         platform::GameObject* go = platform::GameObject::Create("spark", burst);
         auto* r = go->AddComponent<platform::SpriteRenderer>();
-        r->sprite = spark;
+        r->sprite = i % 3 == 0 ? big : small;
         r->sortingOrder = kSparkOrder;
         // Lighter and darker shades of the one colour, so the burst has depth.
         // Some sparks lighter toward white, so a dark face still sparkles.
@@ -179,18 +180,16 @@ void MergeEffects::SpawnSparks(const TileInfo& tile) {
         r->color = {colour.r + (1 - colour.r) * light, colour.g + (1 - colour.g) * light, colour.b + (1 - colour.b) * light, 1};
         const float angle = 2 * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.6f * random.Unit()) / kSparksPerTile;
         const float reach = 0.7f + 0.6f * random.Unit();
-        sparks->push_back({&go->transform(), r, {std::cos(angle) * reach, std::sin(angle) * reach + 0.3f, 0},
-                           0.8f + 0.6f * random.Unit()});
+        sparks->push_back({&go->transform(), r, {std::cos(angle) * reach, std::sin(angle) * reach + 0.3f, 0}});
     }
-    // One tween drives the whole burst: out along each heading, falling a little, fading.
+    // One tween drives the whole burst: out along each heading, falling a little, fading;
+    // sparks keep their size.
     platform::Ref<platform::Object> owner(burst);
     platform::DOFloat(0, 1, kSparkSeconds,
                       [sparks](float t) {
                           const float out = platform::Evaluate(platform::Ease::OutCubic, t);
                           for (const Spark& s : *sparks) {
                               s.transform->localPosition = s.heading * out + platform::Vector3{0, -0.6f * t * t, 0};
-                              const float size = s.size * (1 - 0.6f * t);
-                              s.transform->localScale = {size, size, 1};
                               s.renderer->color.a = 1 - t * t;
                           }
                       },

@@ -26,7 +26,10 @@ public:
     static constexpr float kPopScale = 1.35f;
     static constexpr float kSparkSeconds = 0.6f;
     static constexpr int kSparksPerTile = 10;
+    // Two sizes of spark, each drawn at its own size: a software renderer pays twice for a
+    // picture drawn scaled, and a burst has dozens.
     static constexpr const char* kSparkPicture = "spark";
+    static constexpr const char* kSmallSparkPicture = "spark_small";
 
     // Authored: "comboBadge" (the object shown beside the tray), "comboLabel" (its text).
     void ApplyAuthored(const platform::AuthoredFields& f) override;

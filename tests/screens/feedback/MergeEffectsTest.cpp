@@ -53,10 +53,10 @@ protected:
         PropsFixture::TearDown();
         platform::Settings::Shared().Open({});
     }
-    // Frames until the tapped triple has landed and merged.
-    void PlayUntilMerged() {
-        for (int n = 0; n < 90 && !logic->waitingToMergeTileList.empty(); ++n) Frame();
-        ASSERT_TRUE(logic->waitingToMergeTileList.empty()) << "the rules merged as ever";
+    // Frames until the tapped triple has landed and merged, leaving `left` tiles in the box.
+    void PlayUntilMerged(size_t left = 0) {
+        for (int n = 0; n < 90 && logic->waitingToMergeTileList.size() > left; ++n) Frame();
+        ASSERT_EQ(logic->waitingToMergeTileList.size(), left) << "the rules merged as ever";
     }
     // Three tiles of one face in a row of the board, tapped one after another.
     void TapTriple(const std::string& face, int row) {
@@ -120,6 +120,34 @@ TEST_F(MergeFeedback, TheComboEndsQuietlyAfterThreeSecondsWithoutAMerge) {
     EXPECT_EQ(effects->combo().count(), 0);
     EXPECT_EQ(backend.Recorder().Entries().size(), sounds) << "no sound for the reset";
     EXPECT_EQ(AudioManager::Instance()->mergeSound->clip, AudioManager::kMergeClip);
+}
+
+TEST_F(MergeFeedback, TheTrayClosesUpWithAnEaseNotAJump) {
+    TileInfo* a1 = Place(1, 5, 3, "A");
+    TileInfo* a2 = Place(1, 5, 7, "A");
+    TileInfo* a3 = Place(1, 5, 11, "A");
+    TileInfo* b = Place(1, 9, 3, "B");
+    Place(1, 9, 7, "C");
+    ShowBoard();
+    for (TileInfo* t : {a1, a2, b, a3}) {
+        Tap(t);
+        Play(0.1f);
+    }
+    PlayUntilMerged(1);
+    // One tile behind the triple: B, which slides from the fourth slot to the first.
+    ASSERT_EQ(logic->waitingToMergeTileList, (std::vector<TileInfo*>{b}));
+    const float from = logic->tilePosInTileBox[3].x, to = logic->tilePosInTileBox[0].x;
+    float last = b->transform().position().x;
+    int moving = 0;
+    for (int n = 0; n < 60; ++n) {
+        Frame();
+        const float x = b->transform().position().x;
+        EXPECT_LE(x, last + 1e-4f) << "always toward its slot";
+        moving += x < last - 1e-4f && x > to + 1e-3f && x < from;
+        last = x;
+    }
+    EXPECT_GT(moving, 20) << "it slides over many frames";
+    EXPECT_NEAR(last, to, 1e-3f);
 }
 
 TEST_F(MergeFeedback, ReducedMotionMergesWithoutPopsOrSparks) {
