@@ -69,7 +69,7 @@ public:
     platform::IAudioDevice& Audio() override { return sdl_.Audio(); }
     platform::IFontRasterizer& Fonts() override { return sdl_.Fonts(); }
     platform::Vector2Int ScreenSize() const override { return sdl_.ScreenSize(); }
-    void OpenURL(const std::string&) override {}
+    bool OpenURL(const std::string&) override { return false; }
     double WallSeconds() override { return sdl_.WallSeconds(); }
     CountingRenderer& counting() { return renderer_; }
 

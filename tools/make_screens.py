@@ -201,6 +201,11 @@ def shop_view():
     ])
 
 
+# The game's two web pages; the settings window is the one place the game reads them from.
+PRIVACY_URL = "https://tilestack.github.io/privacy/"
+TERMS_URL = "https://tilestack.github.io/terms/"
+
+
 def setting_view():
     def switch(name, sprite, caption, y, extra=None):
         knob = icon_button(name, sprite, [170, 0], crossed=True)
@@ -223,8 +228,7 @@ def setting_view():
             links,
             text_button("closeBtn", "button_primary", [0, -310], [300, 100], "CLOSE", HEADING),
         ]),
-    ], extra_comps={"privacyUrl": "https://tilestack.example.org/privacy",
-                    "termsUrl": "https://tilestack.example.org/terms"})
+    ], extra_comps={"privacyUrl": PRIVACY_URL, "termsUrl": TERMS_URL})
 
 
 PRIVACY = (
@@ -264,6 +268,18 @@ def prop_offer_view():
                   active=False),
             text_button("closeButton", "button_secondary", [-130, -200], [220, 96], "CLOSE", BODY + 4),
             text_button("buyButton", "button_primary", [130, -200], [220, 96], "BUY", BODY + 4),
+        ]),
+    ])
+
+
+def link_view():
+    return window("LinkView", 50, [
+        panel("panel", [600, 440], [
+            header("OPEN IN A BROWSER", 180),
+            label("linkText", "This device could not open the page. Its address is:", [0, 75], [540, 90],
+                  SMALL, INK),
+            label("addressText", "", [0, -5], [560, 60], BODY, CORAL, True),
+            text_button("closeBtn", "button_primary", [0, -140], [260, 96], "OK", HEADING),
         ]),
     ])
 
@@ -431,7 +447,7 @@ def write(path, data):
 def main():
     write("assets/Scenes/Game.json", game_scene())
     for make in (settle_view, pause_view, reward_view, shop_view, setting_view, privacy_view, guide_view,
-                 prop_offer_view):
+                 prop_offer_view, link_view):
         w = make()
         write("assets/Prefabs/Windows/%s.json" % w["name"], w)
     write("assets/Prefabs/Cells/LevelItemPrefab.json", level_cell())

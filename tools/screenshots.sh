@@ -95,7 +95,7 @@ at 32.4 key H
 at 33.4 key H
 at 34.4 key H
 at 35.4 key H
-at 26.1 screenshot $OUT/result-stars-$tag.png
+at 28.1 screenshot $OUT/result-stars-$tag.png
 at 36.9 screenshot $OUT/result-won-$tag.png
 at 37.2 quit
 EOS

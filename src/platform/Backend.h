@@ -107,8 +107,9 @@ public:
     virtual IAudioDevice& Audio() = 0;
     virtual IFontRasterizer& Fonts() = 0;
     virtual Vector2Int ScreenSize() const = 0;  // drawable pixels
-    // Hands the address to the system browser as one argument; never through a shell.
-    virtual void OpenURL(const std::string& url) = 0;
+    // Hands a web address (http or https) to the system's browser; false when it could not
+    // be handed over (no browser, a refused address), so the game can show it instead.
+    virtual bool OpenURL(const std::string& url) = 0;
     // Seconds of wall-clock time; the headless backend returns stepped time.
     virtual double WallSeconds() = 0;
 };

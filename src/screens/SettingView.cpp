@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "screens/SoundSwitch.h"
+#include "widgets/LinkOpener.h"
 
 TS_REGISTER_COMPONENT(SettingView);
 
@@ -16,7 +17,7 @@ void OpenAddress(const std::string& url, const char* what) {
         platform::Log::Error(std::string("SettingView: no ") + what + " address is authored");
         return;
     }
-    platform::Engine::Current().backend().OpenURL(url);
+    LinkOpener::Open(url);
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/Transform.h"
 #include "platform/Utf8.h"
 #include "platform/ui/PointerEventData.h"
+#include "widgets/LinkOpener.h"
 
 TS_REGISTER_COMPONENT(RichText);
 
@@ -135,7 +136,7 @@ void RichText::OnPointerClick(const platform::PointerEventData& data) {
 
 void RichText::OnHyperlinkTextInfo(const std::string& info) {
     if (info == "terms" || info == "privacy") {
-        if (platform::Engine::HasCurrent()) platform::Engine::Current().backend().OpenURL(AddressFor(info));
+        LinkOpener::Open(AddressFor(info));
         return;
     }
     platform::Log::Info("href:" + info);

@@ -4,7 +4,9 @@
 #include "platform/ui/UIImage.h"
 #include "screens/AudioManager.h"
 #include "screens/ScreenFlowFixture.h"
+#include "screens/SettingView.h"
 #include "screens/SoundSwitch.h"
+#include "widgets/RichText.h"
 
 namespace {
 float AlphaOf(platform::GameObject* go) { return go->GetComponent<platform::UIImage>()->color.a; }
@@ -71,4 +73,29 @@ TEST_F(ScreenFlowFixture, SettingsOpenTheAuthoredAddressesAndThePrivacyPageWithI
     Click(InWindow("PrivacyView", "backBtn"));
     EXPECT_FALSE(WindowShown("PrivacyView"));
     EXPECT_TRUE(WindowShown("SettingView"));
+}
+
+// The pages are real project pages, authored once with the settings window; where the
+// device has no browser to open them, a small window shows the address to read.
+TEST_F(ScreenFlowFixture, ALinkThatCannotOpenShowsItsAddressInASmallWindow) {
+    Click(view->settingBtn);
+    const auto* settings = WindowOf<SettingView>("SettingView");
+    ASSERT_NE(settings, nullptr);
+    for (const std::string& url : {settings->privacyUrl, settings->termsUrl}) {
+        EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+        EXPECT_EQ(url.find("example"), std::string::npos) << url;
+    }
+    backend.SetBrowserWorks(false);
+    Touch(InWindow("SettingView", "termsBtn"));
+    ASSERT_TRUE(WindowShown("LinkView"));
+    EXPECT_EQ(TextIn("LinkView", "addressText"), settings->termsUrl);
+    Touch(InWindow("LinkView", "closeBtn"));
+    EXPECT_FALSE(WindowShown("LinkView"));
+    EXPECT_TRUE(WindowShown("SettingView"));
+    // The link line of the same window reads the same authored address.
+    EXPECT_EQ(RichText::AddressFor("privacy"), settings->privacyUrl);
+    backend.SetBrowserWorks(true);
+    Touch(InWindow("SettingView", "privacyBtn"));
+    EXPECT_FALSE(WindowShown("LinkView"));
+    EXPECT_EQ(backend.OpenedUrls().back(), settings->privacyUrl);
 }

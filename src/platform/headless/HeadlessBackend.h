@@ -28,7 +28,11 @@ public:
     // Throws std::runtime_error when a font file is missing (on first use only).
     IFontRasterizer& Fonts() override;
     Vector2Int ScreenSize() const override { return screenSize_; }
-    void OpenURL(const std::string& url) override { openedUrls_.push_back(url); }
+    // Records the address; answers as SetBrowserWorks said (yes by default).
+    bool OpenURL(const std::string& url) override {
+        openedUrls_.push_back(url);
+        return browserWorks_;
+    }
     double WallSeconds() override { return seconds_; }
 
     // Queues an event for the next PollEvents.
@@ -37,6 +41,8 @@ public:
     void Advance(double seconds);
     void SetScreenSize(Vector2Int size) { screenSize_ = size; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+    // A machine with no browser to hand addresses to.
+    void SetBrowserWorks(bool works) { browserWorks_ = works; }
     RecordingAudioDevice& Recorder() { return audio_; }
     const RecordingAudioDevice& Recorder() const { return audio_; }
 
@@ -46,6 +52,7 @@ private:
     RecordingAudioDevice audio_;
     std::unique_ptr<IFontRasterizer> fonts_;
     std::vector<std::string> openedUrls_;
+    bool browserWorks_ = true;
     double seconds_ = 0;
 };
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/Browser.h"
 #include "platform/Log.h"
+#include "platform/WebAddress.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlFontRasterizer.h"
@@ -104,9 +104,20 @@ Vector2Int SdlBackend::WindowSize() const {
     return size;
 }
 
-void SdlBackend::OpenURL(const std::string& url) {
+bool SdlBackend::OpenURL(const std::string& url) {
+    // SDL hands the address to what each platform has (xdg-open as one argument, never a
+    // shell; the shell's URL handler; the browser's window.open). Only web addresses go:
+    // anything else, an option-looking "-..." included, is refused before it leaves.
+    if (!IsWebAddress(url)) {
+        Log::Error("refusing to open the address \"" + url + "\": not an http or https address");
+        return false;
+    }
     Log::Info("opening " + url);
-    Browser::Open(url);
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Error("cannot open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 double SdlBackend::WallSeconds() {

@@ -40,7 +40,7 @@ public:
     IAudioDevice& Audio() override;
     IFontRasterizer& Fonts() override;
     Vector2Int ScreenSize() const override;
-    void OpenURL(const std::string& url) override;
+    bool OpenURL(const std::string& url) override;
     double WallSeconds() override;
 
     // The window size in window coordinates (smaller than ScreenSize on a HiDPI screen).

@@ -166,6 +166,17 @@ TEST_F(SdlBackendTest, TheWallClockRunsForward) {
     EXPECT_GE(backend.WallSeconds(), first);
 }
 
+// Only web addresses leave the game; anything else is refused, said in the log, and answered
+// as a failure so the game can show the address instead. (A good address would start a
+// real browser here, so it is not tried.)
+TEST_F(SdlBackendTest, AnAddressThatIsNotAWebPageIsRefused) {
+    for (const char* url : {"--help", "", "file:///etc/passwd", "javascript:alert(1)"}) {
+        LogCapture log;
+        EXPECT_FALSE(backend.OpenURL(url)) << url;
+        EXPECT_TRUE(log.HasPrefix("refusing to open the address")) << url;
+    }
+}
+
 TEST_F(SdlBackendTest, FontsAndAudioComeWithTheBackend) {
     EXPECT_TRUE(backend.Fonts().RenderGlyph(U'A', 20, false).has_value());
     const SoundId clip = backend.Audio().LoadClip("beep", std::vector<int16_t>(4410, 1000), 44100, 1);
