@@ -40,7 +40,7 @@ public:
     IAudioDevice& Audio() override { return inner_.Audio(); }
     IFontRasterizer& Fonts() override { return inner_.Fonts(); }
     Vector2Int ScreenSize() const override { return drawable; }
-    void OpenURL(const std::string&) override {}
+    bool OpenURL(const std::string&) override { return false; }
     double WallSeconds() override { return 0; }
 
     // A mouse press or release at a point of the window, as SDL reports it.
