@@ -194,8 +194,9 @@ constexpr float kSaveSeconds = 10.0f;
 void CheckSaveMoments(const fs::path& log, const KilledRun& run, int storedLevel) {
     const SaveMoments m = ReadSaveMoments(log);
     constexpr float kFrames = 2.0f / 60;  // the timer counts whole frames
+    constexpr float kLogResolution = 0.01f;  // the log spells game time in hundredths, each rounded
     for (size_t k = 1; k < m.taken.size(); ++k)
-        EXPECT_LE(m.taken[k].first - m.taken[k - 1].first, kSaveSeconds + kFrames)
+        EXPECT_LE(m.taken[k].first - m.taken[k - 1].first, kSaveSeconds + kFrames + kLogResolution)
             << "no save between " << m.taken[k - 1].first << " and " << m.taken[k].first << "; see " << log;
     // A write that failed says so without naming its save, so the stored saves can no
     // longer be matched to the moments they were taken.
