@@ -1,7 +1,5 @@
 #include "platform/Base64Aes.h"
 
-#include <openssl/evp.h>
-
 #include <array>
 #include <cstring>
 #include <functional>
@@ -12,6 +10,7 @@
 
 #include "platform/FileForReading.h"
 #include "platform/Parallel.h"
+#include "platform/crypto/CipherBackends.h"
 
 namespace platform::Crypto {
 namespace {
@@ -70,19 +69,14 @@ size_t DecodeQuads(const char* text, size_t n, size_t at, size_t padding, unsign
     return static_cast<size_t>(d - out);
 }
 
-// Runs AES-256-ECB over whole blocks in place; the PKCS#7 padding is the callers' (the
-// last block of the whole text is padded or checked once).
+// Runs AES-256-ECB over whole blocks in place with the build's cipher library; the PKCS#7
+// padding is the callers' (the last block of the whole text is padded or checked once).
 void Cipher(unsigned char* bytes, size_t n, std::string_view key32, bool encrypt) {
-    using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-    Context ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx) throw std::runtime_error("cannot create a cipher context");
-    const auto* key = reinterpret_cast<const unsigned char*>(key32.data());
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1)
-        throw std::runtime_error("cannot set up AES-256-ECB");
-    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
-    int got = 0;
-    if (EVP_CipherUpdate(ctx.get(), bytes, &got, bytes, static_cast<int>(n)) != 1 || static_cast<size_t>(got) != n)
-        throw std::runtime_error("AES failed");
+#ifdef TILESTACK_CIPHER_MBEDTLS
+    cipher_backends::mbedtls::AesEcbBlocks(bytes, n, key32, encrypt);
+#else
+    cipher_backends::openssl::AesEcbBlocks(bytes, n, key32, encrypt);
+#endif
 }
 
 void EncodeBytes(const unsigned char* s, size_t n, char* out) {

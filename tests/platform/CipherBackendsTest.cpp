@@ -72,4 +72,22 @@ TEST(CipherBackendsTest, BothLibrariesSpellAndReadBase64Alike) {
     }
 }
 
+// The save's pieces are deciphered block by block in place: both libraries must agree there
+// too, and a round trip must give the blocks back.
+TEST(CipherBackendsTest, BothLibrariesAgreeOnWholeBlocksInPlace) {
+    std::mt19937 random(11);
+    const std::string key = RandomBytes(random, 32);
+    for (size_t blocks : {1u, 2u, 7u, 64u, 1000u}) {
+        const std::string plain = RandomBytes(random, blocks * 16);
+        std::string a = plain, b = plain;
+        ossl::AesEcbBlocks(reinterpret_cast<unsigned char*>(a.data()), a.size(), key, true);
+        mbed::AesEcbBlocks(reinterpret_cast<unsigned char*>(b.data()), b.size(), key, true);
+        ASSERT_EQ(a, b) << blocks << " blocks";
+        // The whole-text cipher of the same blocks starts with these (its padding block follows).
+        EXPECT_EQ(ossl::AesEcb(plain, key, true).substr(0, a.size()), a);
+        mbed::AesEcbBlocks(reinterpret_cast<unsigned char*>(b.data()), b.size(), key, false);
+        EXPECT_EQ(b, plain);
+    }
+}
+
 }  // namespace

@@ -14,12 +14,16 @@ std::string AesEcb(std::string_view data, std::string_view key32, bool encrypt);
 std::string Base64Encode(std::string_view bytes);
 // `text` has passed Crypto's check; `padding` is the number of trailing '='.
 std::string Base64Decode(std::string_view text, size_t padding);
+// AES-256-ECB over whole 16-byte blocks in place, no padding: the save's pieces are
+// deciphered side by side and only the last block of the whole text is padded or checked.
+void AesEcbBlocks(unsigned char* bytes, size_t n, std::string_view key32, bool encrypt);
 }  // namespace openssl
 
 namespace mbedtls {
 std::string AesEcb(std::string_view data, std::string_view key32, bool encrypt);
 std::string Base64Encode(std::string_view bytes);
 std::string Base64Decode(std::string_view text, size_t padding);
+void AesEcbBlocks(unsigned char* bytes, size_t n, std::string_view key32, bool encrypt);
 }  // namespace mbedtls
 
 }  // namespace platform::cipher_backends

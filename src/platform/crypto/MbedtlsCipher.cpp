@@ -67,4 +67,14 @@ std::string Base64Decode(std::string_view text, size_t /*padding*/) {
     return out;
 }
 
+void AesEcbBlocks(unsigned char* bytes, size_t n, std::string_view key32, bool encrypt) {
+    auto aes = std::make_unique<AesContext>();
+    const auto* key = reinterpret_cast<const unsigned char*>(key32.data());
+    const int setup = encrypt ? mbedtls_aes_setkey_enc(&aes->ctx, key, 256) : mbedtls_aes_setkey_dec(&aes->ctx, key, 256);
+    if (setup != 0) throw std::runtime_error("cannot set up AES-256-ECB");
+    const int mode = encrypt ? MBEDTLS_AES_ENCRYPT : MBEDTLS_AES_DECRYPT;
+    for (size_t at = 0; at + kBlock <= n; at += kBlock)
+        if (mbedtls_aes_crypt_ecb(&aes->ctx, mode, bytes + at, bytes + at) != 0) throw std::runtime_error("AES failed");
+}
+
 }  // namespace platform::cipher_backends::mbedtls

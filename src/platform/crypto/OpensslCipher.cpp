@@ -78,4 +78,20 @@ std::string Base64Decode(std::string_view text, size_t padding) {
     return out;
 }
 
+void AesEcbBlocks(unsigned char* bytes, size_t n, std::string_view key32, bool encrypt) {
+    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!ctx) throw std::runtime_error("cannot create a cipher context");
+    const auto* key = reinterpret_cast<const unsigned char*>(key32.data());
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1)
+        throw std::runtime_error("cannot set up AES-256-ECB");
+    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+    for (size_t at = 0; at < n; at += kSlice) {
+        const size_t part = std::min(kSlice, n - at);
+        int got = 0;
+        if (EVP_CipherUpdate(ctx.get(), bytes + at, &got, bytes + at, static_cast<int>(part)) != 1 ||
+            static_cast<size_t>(got) != part)
+            throw std::runtime_error("AES failed");
+    }
+}
+
 }  // namespace platform::cipher_backends::openssl
