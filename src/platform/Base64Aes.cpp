@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Base64Alphabet.h"
 #include "platform/FileForReading.h"
 #include "platform/Parallel.h"
 #include "platform/crypto/CipherBackends.h"
@@ -21,16 +22,8 @@ constexpr size_t kPieceText = size_t{1} << 20;
 constexpr size_t kPieceBytes = kPieceText / 4 * 3;
 static_assert(kPieceBytes % kBlock == 0);
 
-constexpr signed char kNotBase64 = -1;
-
-constexpr auto MakeDecodeTable() {
-    std::array<signed char, 256> table{};
-    table.fill(kNotBase64);
-    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
-    return table;
-}
-constexpr auto kDecodeTable = MakeDecodeTable();
+using base64::kDecodeTable;
+using base64::kNotBase64;
 
 [[noreturn]] void NotInAlphabet(unsigned char c, size_t at) {
     throw std::runtime_error("Base64: character " + std::to_string(c) + " at " + std::to_string(at) +

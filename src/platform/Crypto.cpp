@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "platform/Base64Alphabet.h"
 #include "platform/crypto/CipherBackends.h"
 
 namespace platform::Crypto {
@@ -22,17 +23,8 @@ void CheckKey(std::string_view key32) {
         throw std::runtime_error("AES-256 needs a 32-byte key, got " + std::to_string(key32.size()) + " bytes");
 }
 
-constexpr signed char kNotBase64 = -1;
-
-constexpr auto MakeDecodeTable() {
-    std::array<signed char, 256> table{};
-    table.fill(kNotBase64);
-    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
-    return table;
-}
-
-constexpr auto kDecodeTable = MakeDecodeTable();
+using base64::kDecodeTable;
+using base64::kNotBase64;
 
 // Both libraries' decoders skip white space or accept '=' in odd places, so the text is
 // checked here, the same way for both.
