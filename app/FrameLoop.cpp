@@ -4,11 +4,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/PngFile.h"
-#include "platform/RenderSystem.h"
-#include "platform/Settings.h"
+#include "platform/pictures/Image.h"
+#include "platform/core/Log.h"
+#include "platform/pictures/PngFile.h"
+#include "platform/pictures/RenderSystem.h"
+#include "platform/data/Settings.h"
 
 namespace {
 

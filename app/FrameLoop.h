@@ -7,8 +7,8 @@
 #include <string>
 
 #include "autoplay/AutoPlayer.h"
-#include "platform/Engine.h"
-#include "platform/Script.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Script.h"
 
 class FrameLoop {
 public:

@@ -10,9 +10,9 @@
 #include "board/GameLogic.h"
 #include "board/TileInfo.h"
 #include "persistence/AppConst.h"
-#include "platform/Files.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/data/Files.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "screens/GameView.h"
 

@@ -9,12 +9,12 @@
 #include "board/TileInfo.h"
 #include "framework/BaseWindow.h"
 #include "persistence/AppConst.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/data/Files.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "screens/GameView.h"
 
 namespace bench {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "board/GameLogic.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 #include "screens/feedback/MergeEffects.h"
 
 namespace bench {

@@ -7,9 +7,9 @@
 
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
-#include "platform/Engine.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {

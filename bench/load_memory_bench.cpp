@@ -16,7 +16,7 @@
 #include "BenchRecords.h"
 #include "GamePlay.h"
 #include "persistence/Save.h"
-#include "platform/Memory.h"
+#include "platform/core/Memory.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {

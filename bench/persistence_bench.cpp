@@ -27,10 +27,10 @@
 #include "persistence/SaveFileWriter.h"
 #include "persistence/SaveDocumentReader.h"
 #include "persistence/SaveKey.h"
-#include "platform/Base64Aes.h"
-#include "platform/Crypto.h"
-#include "platform/Files.h"
-#include "platform/Json.h"
+#include "platform/data/Base64Aes.h"
+#include "platform/data/Crypto.h"
+#include "platform/data/Files.h"
+#include "platform/data/Json.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "BenchRecords.h"
 #include "persistence/Save.h"
 #include "persistence/SaveKey.h"
-#include "platform/Crypto.h"
-#include "platform/Json.h"
+#include "platform/data/Crypto.h"
+#include "platform/data/Json.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/Files.h"
-#include "platform/LogCapture.h"
+#include "platform/data/Files.h"
+#include "platform/core/LogCapture.h"
 
 namespace fuzz {
 

@@ -3,9 +3,9 @@
 // starts and kept for the whole process (the fuzzer never returns from main).
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/LogCapture.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Scene.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace fuzz {

@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 #include "board/FirstFloorTilePos.h"
 #include "board/TileSpriteConfig.h"
-#include "platform/Json.h"
+#include "platform/data/Json.h"
 #include "screens/BackgroundImageConfig.h"
 
 namespace {

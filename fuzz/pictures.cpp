@@ -2,7 +2,7 @@
 // the game paints a picture on first use. Emoji recipes get no font here and must fail
 // with an error.
 #include "FuzzSupport.h"
-#include "platform/PictureBook.h"
+#include "platform/pictures/PictureBook.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::LogCapture quiet;

@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 #include "persistence/SaveDocumentReader.h"
 #include "persistence/SaveKey.h"
-#include "platform/Crypto.h"
+#include "platform/data/Crypto.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::LogCapture quiet;

@@ -1,6 +1,6 @@
 // The --script parser: any text gives steps or a one-line error, never a crash.
 #include "FuzzSupport.h"
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::Script script;

@@ -9,7 +9,7 @@
 #include "FuzzSupport.h"
 #include "persistence/AppConst.h"
 #include "persistence/AppConstKeys.h"
-#include "platform/Settings.h"
+#include "platform/data/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::LogCapture quiet;

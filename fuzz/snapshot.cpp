@@ -8,10 +8,10 @@
 #include "FuzzWorld.h"
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
-#include "platform/Engine.h"
-#include "platform/Json.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/data/Json.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 
 namespace {
 fuzz::World* world = nullptr;

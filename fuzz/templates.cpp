@@ -5,10 +5,10 @@
 
 #include "FuzzSupport.h"
 #include "FuzzWorld.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TemplateStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/data/TemplateStore.h"
 
 namespace {
 fuzz::World* world = nullptr;

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/ImageDraw.h"
-#include "platform/PictureBook.h"
-#include "platform/PngFile.h"
+#include "platform/pictures/ImageDraw.h"
+#include "platform/pictures/PictureBook.h"
+#include "platform/pictures/PngFile.h"
 #include "platform/sdl/SdlFontRasterizer.h"
 
 namespace {

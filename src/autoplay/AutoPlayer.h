@@ -17,8 +17,8 @@
 
 #include "autoplay/LevelTally.h"
 #include "autoplay/Sight.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 namespace platform {
 class Engine;

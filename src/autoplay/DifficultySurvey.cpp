@@ -9,10 +9,10 @@
 #include "autoplay/SurveyPlayer.h"
 #include "autoplay/SurveyReport.h"
 #include "persistence/AppConst.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/LogCapture.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/data/Files.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Scene.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "autoplay/ScreenReader.h"
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/ui/Button.h"
 #include "screens/GameView.h"
 

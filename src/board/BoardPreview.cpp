@@ -3,7 +3,7 @@
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "persistence/AppConstKeys.h"
-#include "platform/Settings.h"
+#include "platform/data/Settings.h"
 
 TS_REGISTER_COMPONENT(BoardPreview);
 

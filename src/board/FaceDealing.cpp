@@ -7,8 +7,8 @@
 
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
-#include "platform/Log.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Log.h"
+#include "platform/pictures/SpriteRenderer.h"
 
 int32_t GameLogic::FaceGroupIndex(int32_t level) const {
     const int32_t groups = static_cast<int32_t>(tileSpriteConfig.tileSpriteGroups.size());

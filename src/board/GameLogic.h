@@ -19,8 +19,8 @@
 #include "framework/MonoSingleton.h"
 #include "persistence/LevelInfoToSave.h"
 #include "persistence/SnapshotCheck.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Math.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 struct TemplateNode;

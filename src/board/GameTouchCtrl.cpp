@@ -2,13 +2,13 @@
 
 #include "board/GameLogic.h"
 #include "input/TouchInputCtrl.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
+#include "platform/core/BoxCollider2D.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Physics2D.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Physics2D.h"
 
 TS_REGISTER_COMPONENT(GameTouchCtrl);
 

@@ -5,8 +5,8 @@
 // It also listens to the gesture controller's release, drag and hold (and takes tap off
 // again when disabled). The handlers do nothing yet: picking reads the press directly, so a
 // tile is taken on the press itself, as players expect, not on the finger's release.
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 
 struct PointerActionInfo;
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "board/GameLogic.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/TemplateStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/data/TemplateStore.h"
 
 namespace {
 bool Near(const TileInfo& a, int32_t row, int32_t column) {

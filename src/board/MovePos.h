@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "board/TileInfo.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 class MovePos {
 public:

@@ -1,10 +1,10 @@
 #include "board/TileInfo.h"
 
 #include "board/GameLogic.h"
-#include "platform/GameObject.h"
-#include "platform/Routine.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/pictures/SpriteRenderer.h"
+#include "platform/core/Tween.h"
 
 TS_REGISTER_COMPONENT(TileInfo);
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "board/TileSpriteConfig.h"
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class GameObject;

@@ -7,8 +7,8 @@
 #include "board/BoardFeedback.h"
 #include "board/GameLogic.h"
 #include "framework/BaseWindow.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "screens/AudioManager.h"
 #include "screens/GameView.h"
 

@@ -1,8 +1,8 @@
 #include "board/TileSpriteConfig.h"
 
-#include "platform/Engine.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteStore.h"
+#include "platform/core/Engine.h"
+#include "platform/pictures/Sprite.h"
+#include "platform/pictures/SpriteStore.h"
 
 Picture PictureByName(const std::string& name) {
     if (name.empty() || !platform::Engine::HasCurrent()) return nullptr;

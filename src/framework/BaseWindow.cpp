@@ -1,8 +1,8 @@
 #include "framework/BaseWindow.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/TemplateStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/data/TemplateStore.h"
 
 TS_REGISTER_COMPONENT(BaseWindow);
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/MonoSingleton.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 
 class BaseWindow : public MonoSingleton<BaseWindow> {
     TS_COMPONENT(BaseWindow)

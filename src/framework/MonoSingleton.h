@@ -8,8 +8,8 @@
 #include <string>
 
 #include "framework/TypeName.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 template <class T>
 class MonoSingleton : public platform::Component {

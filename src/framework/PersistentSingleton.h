@@ -1,7 +1,7 @@
 #pragma once
 // A Singleton whose object also survives scene loads. No class of the game uses it.
 #include "framework/Singleton.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 template <class T>
 class PersistentSingleton : public Singleton<T> {

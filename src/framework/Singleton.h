@@ -1,7 +1,7 @@
 #pragma once
 // Single instance by registration: the first object of the type registers itself when it
 // is created; any later one removes its whole object. Used by TouchInputCtrl.
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 template <class T>
 class Singleton : public platform::Component {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "framework/TypeName.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/data/Files.h"
+#include "platform/data/Json.h"
+#include "platform/core/Log.h"
 
 template <class T>
 class SingletonDataAsset {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/AuthoredFields.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 using platform::Vector2Int;
 

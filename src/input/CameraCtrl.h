@@ -7,11 +7,11 @@
 // The fit is made when the component is created and again whenever the window changes shape
 // (desktop windows can be resized), always from the camera's authored size, so the board
 // stays whole in any window.
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 class CameraCtrl : public platform::Component {
     TS_COMPONENT(CameraCtrl)

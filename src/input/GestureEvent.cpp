@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/HookGuard.h"
+#include "platform/core/HookGuard.h"
 
 GestureEvent::Token GestureEvent::Add(Handler handler) { return Push(std::move(handler), nullptr, nullptr); }
 

@@ -2,7 +2,7 @@
 // What every gesture record knows about a pointer: where it is, where it was and how it
 // moved this frame. Only its derived records are ever made, hence the protected constructors;
 // the destructor is virtual so a listener can look for the concrete record it was given.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 struct PointerInfo {
     platform::Vector2 currentPosition;   // screen pixels, top-left origin

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/AuthoredFields.h"
-#include "platform/Engine.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
 
 using platform::Input;

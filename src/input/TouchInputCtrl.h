@@ -11,8 +11,8 @@
 #include "framework/Singleton.h"
 #include "input/GestureEvent.h"
 #include "input/TouchInfo.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Input.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Input.h"
 
 class TouchInputCtrl : public Singleton<TouchInputCtrl> {
     TS_COMPONENT(TouchInputCtrl)

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 class AppConst {
 public:

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "persistence/AppConst.h"
-#include "platform/Settings.h"
+#include "platform/data/Settings.h"
 
 namespace {
 

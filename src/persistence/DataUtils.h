@@ -12,9 +12,9 @@
 #include "framework/TypeName.h"
 #include "persistence/DataAsset.h"
 #include "persistence/EncryptorDecryptor.h"
-#include "platform/Files.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
+#include "platform/data/Files.h"
+#include "platform/data/Json.h"
+#include "platform/core/Log.h"
 
 template <class T>
 class DataUtils {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/Utf8.h"
+#include "platform/core/Utf8.h"
 
 std::u16string EncryptorDecryptor::EncryptDecrypt(std::u16string_view textToEncrypt) {
     std::u16string out(textToEncrypt.size(), u'\0');

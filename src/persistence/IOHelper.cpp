@@ -1,6 +1,6 @@
 #include "persistence/IOHelper.h"
 
-#include "platform/Base64Aes.h"
+#include "platform/data/Base64Aes.h"
 
 bool IOHelper::IsFileExists(const std::string& fileName) {
     return platform::Files::Exists(fileName) && !platform::Files::IsDirectory(fileName);

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "persistence/SaveKey.h"
-#include "platform/Crypto.h"
-#include "platform/Files.h"
-#include "platform/Json.h"
-#include "platform/PaddedText.h"
+#include "platform/data/Crypto.h"
+#include "platform/data/Files.h"
+#include "platform/data/Json.h"
+#include "platform/data/PaddedText.h"
 
 class IOHelper {
 public:

@@ -1,10 +1,10 @@
 #include "persistence/LaunchView.h"
 
 #include "persistence/AppConstKeys.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Settings.h"
-#include "platform/Tween.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Settings.h"
+#include "platform/core/Tween.h"
 #include "platform/ui/Slider.h"
 
 TS_REGISTER_COMPONENT(LaunchView);

@@ -3,8 +3,8 @@
 // settings, then the game scene. It sits in the launch scene and is shown once, when the
 // program starts; it is never opened by name.
 #include "framework/BaseWindow.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Routine.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Routine.h"
 
 namespace platform {
 class Slider;

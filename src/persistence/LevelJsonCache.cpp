@@ -5,8 +5,8 @@
 
 #include "persistence/RecordHash.h"
 #include "persistence/SaveDocumentReader.h"
-#include "platform/Json.h"
-#include "platform/Parallel.h"
+#include "platform/data/Json.h"
+#include "platform/core/Parallel.h"
 
 namespace {
 constexpr std::string_view kHead = "{\"playerCompleteLevel\":[";

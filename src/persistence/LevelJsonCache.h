@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "persistence/LevelInfoToSave.h"
-#include "platform/PaddedText.h"
+#include "platform/data/PaddedText.h"
 
 struct SaveDocument;
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 bool ByLevel(const LevelInfoToSave& a, const LevelInfoToSave& b) { return a.levelId < b.levelId; }

@@ -6,10 +6,10 @@
 #include "persistence/AppConst.h"
 #include "persistence/LevelRecords.h"
 #include "persistence/SnapshotCheck.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/TemplateStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/data/TemplateStore.h"
 #include "screens/GameView.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "board/GameLogic.h"
 #include "persistence/LevelRecords.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 TileInfoToSave GameLogic::CopyTileInfoToSaveFromGame(const TileInfo& tileInfo) const {
     TileInfoToSave copy;

@@ -20,10 +20,10 @@
 #include "persistence/SaveFileWriter.h"
 #include "persistence/SaveKey.h"
 #include "persistence/SaveNotice.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Memory.h"
-#include "platform/Settings.h"
+#include "platform/data/Files.h"
+#include "platform/core/Log.h"
+#include "platform/core/Memory.h"
+#include "platform/data/Settings.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "persistence/SaveNotice.h"
 #include "persistence/SaveFileWriter.h"
 #include "persistence/SaveKey.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/data/Files.h"
+#include "platform/core/Log.h"
+#include "platform/data/Settings.h"
+#include "platform/core/Time.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/JsonRecord.h"
-#include "platform/Math.h"
+#include "platform/data/JsonRecord.h"
+#include "platform/core/Math.h"
 
 class RecordHash {
 public:

@@ -2,7 +2,7 @@
 
 #include "persistence/IOHelper.h"
 #include "persistence/SaveDocumentReader.h"
-#include "platform/Files.h"
+#include "platform/data/Files.h"
 
 std::string Save::SaveFolder() { return platform::Files::DataFolder().string() + "/Save"; }
 

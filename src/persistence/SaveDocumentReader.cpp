@@ -7,8 +7,8 @@
 #include <string>
 
 #include "persistence/RecordHash.h"
-#include "platform/Json.h"
-#include "platform/Parallel.h"
+#include "platform/data/Json.h"
+#include "platform/core/Parallel.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "persistence/Save.h"
-#include "platform/PaddedText.h"
+#include "platform/data/PaddedText.h"
 
 // What the reader made of a document.
 struct SaveDocument {

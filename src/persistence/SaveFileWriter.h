@@ -16,7 +16,7 @@
 #include "persistence/AppConstKeys.h"
 #include "persistence/LevelInfoToSave.h"
 #include "persistence/LevelJsonCache.h"
-#include "platform/Threads.h"
+#include "platform/core/Threads.h"
 
 class SaveFileWriter {
 public:

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/data/Files.h"
+#include "platform/core/Log.h"
 
 namespace {
 

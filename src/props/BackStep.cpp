@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/GameLogic.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 void FlyTo(TileInfo* tile, platform::Vector3 target) {

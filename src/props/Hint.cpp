@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/GameLogic.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 // Walking from the end prefers the higher floors and the tiles put back most recently.

@@ -4,7 +4,7 @@
 
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "props/PropPrice.h"
 #include "screens/GameView.h"
 

@@ -4,8 +4,8 @@
 // and block the board until that button is pressed.
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "screens/GameView.h"
 
 namespace {

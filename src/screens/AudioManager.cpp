@@ -1,8 +1,8 @@
 #include "screens/AudioManager.h"
 
 #include "persistence/AppConst.h"
-#include "platform/AudioClipStore.h"
-#include "platform/GameObject.h"
+#include "platform/core/AudioClipStore.h"
+#include "platform/core/GameObject.h"
 #include "screens/SoundClips.h"
 
 TS_REGISTER_COMPONENT(AudioManager);

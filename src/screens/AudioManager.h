@@ -3,8 +3,8 @@
 // stored sound and music switches are applied when the game scene starts, and the music
 // loops for the rest of the run, muted or not.
 #include "framework/MonoSingleton.h"
-#include "platform/AudioSource.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/AudioSource.h"
+#include "platform/core/ComponentRegistry.h"
 
 class AudioManager : public MonoSingleton<AudioManager> {
     TS_COMPONENT(AudioManager)

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "screens/BackgroundImageConfig.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #include "screens/BackgroundImageConfig.h"
 
-#include "platform/Files.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
+#include "platform/data/Files.h"
+#include "platform/data/Json.h"
+#include "platform/core/Log.h"
 
 BackgroundImageConfig BackgroundImageConfig::Load(const std::filesystem::path& file) {
     BackgroundImageConfig read;

@@ -2,7 +2,7 @@
 
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "screens/BackgroundCtrl.h"

@@ -4,7 +4,7 @@
 // cell applies and stores it.
 #include <cstdint>
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/ui/PointerHandlers.h"
 #include "screens/BackgroundImageInfo.h"
 

@@ -2,8 +2,8 @@
 
 #include "board/GameLogic.h"
 #include "framework/BaseWindow.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/ui/Canvas.h"
 #include "screens/GameView.h"
 #include "screens/GameWindow.h"

@@ -3,7 +3,7 @@
 // each prop. Until it is taken the tiles cannot be clicked and the countdown stands still.
 #include <cstdint>
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "screens/GameWindow.h"
 
 class FirstLoginRewardView : public GameWindow {

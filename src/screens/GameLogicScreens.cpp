@@ -1,8 +1,8 @@
 // The game controller's moves between screens, asked for by the windows: leaving a level
 // for the home page keeps its tiles (only hidden) so the next start can show them again.
 #include "board/GameLogic.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "screens/BackgroundCtrl.h"
 #include "screens/GameView.h"
 

@@ -3,10 +3,10 @@
 // move them around the layout freely.
 #include "screens/GameView.h"
 
-#include "platform/AuthoredFields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

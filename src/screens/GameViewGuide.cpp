@@ -3,9 +3,9 @@
 // between a lesson tile and the tile box's first slot. Every routine here belongs to the
 // GameView component, so it ends with the screen.
 #include "board/GameLogic.h"
-#include "platform/GameObject.h"
-#include "platform/Routine.h"
-#include "platform/Tween.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Tween.h"
 #include "platform/ui/Button.h"
 #include "screens/GameView.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "board/GameLogic.h"
-#include "platform/AuthoredFields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/GridItem.h"
 #include "platform/ui/GridView.h"
 #include "screens/LevelItem.h"

@@ -1,7 +1,7 @@
 #include "screens/LevelItem.h"
 
 #include "board/GameLogic.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
 TS_REGISTER_COMPONENT(LevelItem);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "persistence/LevelInfoToSave.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/ui/PointerHandlers.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #pragma once
 // The small window that shows a web address the device could not open, with a button that
 // closes it; LinkOpener fills in the address.
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "screens/GameWindow.h"
 
 class LinkView : public GameWindow {

@@ -1,9 +1,9 @@
 #include "screens/OpenWindowButton.h"
 
 #include "framework/BaseWindow.h"
-#include "platform/AuthoredFields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "screens/AudioManager.h"
 

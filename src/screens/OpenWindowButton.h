@@ -3,7 +3,7 @@
 // to the privacy page). Put it beside a Button on the same object.
 #include <string>
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 
 class OpenWindowButton : public platform::Component {
     TS_COMPONENT(OpenWindowButton)

@@ -2,7 +2,7 @@
 
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "screens/AudioManager.h"

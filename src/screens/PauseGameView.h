@@ -2,7 +2,7 @@
 // The pause window: the countdown was stopped and stamped by the pause button; the window
 // holds tile clicks off while it is up and offers continue, restart, home and the sound
 // and music switches.
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "screens/GameWindow.h"
 
 class PauseGameView : public GameWindow {

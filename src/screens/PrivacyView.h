@@ -1,7 +1,7 @@
 #pragma once
 // The privacy notice inside the game, opened from the settings window; its back button
 // returns to it.
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "screens/GameWindow.h"
 
 class PrivacyView : public GameWindow {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "board/PropsType.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "screens/GameWindow.h"
 
 class PropOfferView : public GameWindow {

@@ -1,8 +1,8 @@
 #include "screens/SaveNoticeLine.h"
 
 #include "persistence/SaveNotice.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
 TS_REGISTER_COMPONENT(SaveNoticeLine);

@@ -1,7 +1,7 @@
 #pragma once
 // The home page's line for what the player must know about their saves (see SaveNotice):
 // shown for a few seconds when the home page is up, then cleared. Put it beside a Text.
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 
 namespace platform {
 class Text;

@@ -1,7 +1,7 @@
 #include "screens/ScreenRect.h"
 
-#include "platform/Engine.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 
 TS_REGISTER_COMPONENT(ScreenRect);

@@ -1,9 +1,9 @@
 #include "screens/SettingView.h"
 
 #include "persistence/AppConst.h"
-#include "platform/AuthoredFields.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "screens/SoundSwitch.h"

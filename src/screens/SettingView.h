@@ -3,7 +3,7 @@
 // whose addresses are authored with the window and open in the system browser.
 #include <string>
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "screens/GameWindow.h"
 
 class SettingView : public GameWindow {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ComponentRegistry.h"
-#include "platform/Math.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Math.h"
 #include "screens/GameWindow.h"
 
 class GameLogic;

@@ -3,7 +3,7 @@
 // labels on the buttons are authored and match). Closing it refreshes the game screen's
 // counters.
 #include "board/PropsType.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "screens/GameWindow.h"
 
 class ShopView : public GameWindow {

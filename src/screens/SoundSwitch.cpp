@@ -1,7 +1,7 @@
 #include "screens/SoundSwitch.h"
 
 #include "persistence/AppConst.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/UIImage.h"
 #include "screens/AudioManager.h"
 

@@ -1,10 +1,10 @@
 #include "screens/WorldAnchor.h"
 
-#include "platform/AuthoredFields.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 
 TS_REGISTER_COMPONENT(WorldAnchor);

@@ -4,10 +4,10 @@
 // phone and on a wide window alike, instead of at the screen's bottom edge far below it.
 #include <string>
 
-#include "platform/ComponentRegistry.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 class WorldAnchor : public platform::Component {
     TS_COMPONENT(WorldAnchor)

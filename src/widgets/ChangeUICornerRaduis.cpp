@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/AuthoredFields.h"
-#include "platform/GameObject.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/GameObject.h"
 #include "widgets/MaterialKeeper.h"
 #include "widgets/RoundedCornerShape.h"
 

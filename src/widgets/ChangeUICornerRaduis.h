@@ -5,12 +5,12 @@
 // values follow the rectangle when it is resized.
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Material.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/Transform.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/pictures/Material.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/UIImage.h"
 #include "widgets/RoundedCornerPictures.h"
 

@@ -1,9 +1,9 @@
 #include "widgets/LinkOpener.h"
 
 #include "framework/BaseWindow.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 
 bool LinkOpener::Open(const std::string& url) {

@@ -4,9 +4,9 @@
 // object, so the material lives exactly as long as something can still draw with it.
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Material.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/pictures/Material.h"
 #include "widgets/RoundedCornerPictures.h"
 
 class MaterialKeeper : public platform::Component {

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
-#include "platform/TemplateStore.h"
-#include "platform/Transform.h"
-#include "platform/Utf8.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/data/Settings.h"
+#include "platform/data/TemplateStore.h"
+#include "platform/core/Transform.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/PointerEventData.h"
 #include "widgets/LinkOpener.h"
 

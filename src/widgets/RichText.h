@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComponentRegistry.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/Regex.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/core/Regex.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"

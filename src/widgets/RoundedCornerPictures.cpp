@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/Material.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteStore.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/pictures/Material.h"
+#include "platform/pictures/Sprite.h"
+#include "platform/pictures/SpriteStore.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIImage.h"
 #include "widgets/RoundedCornerShape.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/ImageDraw.h"
-#include "platform/Material.h"
-#include "platform/Sprite.h"
+#include "platform/pictures/ImageDraw.h"
+#include "platform/pictures/Material.h"
+#include "platform/pictures/Sprite.h"
 
 namespace {
 

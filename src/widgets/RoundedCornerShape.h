@@ -8,8 +8,8 @@
 // pulls the shape in from every edge by that share of the shorter side.
 // "UI/RoundedCorners/RoundedCorners": "_WidthHeightRadius" is (width, height, radius, crop)
 // in the rectangle's pixels; crop pulls the shape in from every edge by that many pixels.
-#include "platform/Image.h"
-#include "platform/Math.h"
+#include "platform/pictures/Image.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class Material;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/AuthoredFields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "widgets/RoundedCornerShape.h"
 
 TS_REGISTER_COMPONENT(UICornerRadius);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Material.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/pictures/Material.h"
+#include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"
 #include "widgets/RoundedCornerPictures.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/AuthoredFields.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 
 TS_REGISTER_COMPONENT(UIRotation);
 

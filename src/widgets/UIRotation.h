@@ -1,8 +1,8 @@
 #pragma once
 // Spins its element while the element is shown (the victory window's light rays). The step
 // is per frame, as authored: rotationSpeed 2 at 60 frames a second is 120 degrees a second.
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 
 class UIRotation : public platform::Component {
     TS_COMPONENT(UIRotation)

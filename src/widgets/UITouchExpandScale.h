@@ -3,10 +3,10 @@
 // down). It remembers which of the two it is in; isCanClick lets the owner freeze it.
 #include <functional>
 
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/UiEvent.h"
 

@@ -1,9 +1,9 @@
 #include "widgets/UITouchScale.h"
 
-#include "platform/AuthoredFields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Tween.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Tween.h"
 
 TS_REGISTER_COMPONENT(UITouchScale);
 

@@ -12,9 +12,9 @@
 #include "autoplay/SurveyReport.h"
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
-#include "platform/Engine.h"
-#include "platform/LogCapture.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Scene.h"
 #include "platform/TempFolder.h"
 #include "platform/headless/HeadlessBackend.h"
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "platform/PictureBook.h"
+#include "platform/pictures/PictureBook.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/SpriteStore.h"
-#include "platform/TemplateStore.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/pictures/SpriteStore.h"
+#include "platform/data/TemplateStore.h"
 #include "platform/headless/HeadlessBackend.h"
 
 class BoardFixture : public ::testing::Test {

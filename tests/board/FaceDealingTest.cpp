@@ -6,8 +6,8 @@
 
 #include "board/BoardFixture.h"
 #include "board/IListExtensions.h"
-#include "platform/LogCapture.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/LogCapture.h"
+#include "platform/pictures/SpriteRenderer.h"
 
 // Counted on the dealt tiles of a new game, not on what the log says K is: the level's
 // block of sixty decides how many faces there are and which group they come from.

@@ -5,9 +5,9 @@
 #include "board/BoardFixture.h"
 #include "input/GestureEvent.h"
 #include "input/TouchInputCtrl.h"
-#include "platform/Camera.h"
-#include "platform/LogCapture.h"
-#include "platform/TouchScreenEvents.h"
+#include "platform/core/Camera.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/TouchScreenEvents.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Upper floors from the six rules and from authored lists, and the balancing to a multiple
 // of three.
 #include "board/BoardFixture.h"
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 
 namespace {
 const std::vector<ArrayInfo> kBlock = {{5, 4}, {5, 6}, {7, 4}, {7, 6}};

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "board/BoardFixture.h"
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "board/BoardFixture.h"
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 
 namespace {
 // The board area of the 720 x 1280 design in world units (100 px each): below the HUD,

@@ -3,7 +3,7 @@
 #include "board/BoardFixture.h"
 #include "board/GameTouchCtrl.h"
 #include "framework/BaseWindow.h"
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 
 namespace {
 class Picking : public BoardFixture {

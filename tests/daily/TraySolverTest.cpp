@@ -10,8 +10,8 @@
 
 #include "board/BoardFixture.h"
 #include "daily/DealtBoard.h"
-#include "platform/LogCapture.h"
-#include "platform/Random.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Random.h"
 
 using daily::SolverTile;
 using daily::SolveResult;

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "persistence/Save.h"
-#include "platform/Settings.h"
+#include "platform/data/Settings.h"
 #include "platform/TempFolder.h"
 
 namespace {

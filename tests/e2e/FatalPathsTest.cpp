@@ -7,7 +7,7 @@
 #include <set>
 
 #include "ProgramRun.h"
-#include "platform/DataFolderLock.h"
+#include "platform/data/DataFolderLock.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "e2e/ProgramRun.h"
-#include "platform/PngFile.h"
+#include "platform/pictures/PngFile.h"
 
 namespace {
 struct Mean {

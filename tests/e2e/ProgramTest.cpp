@@ -6,7 +6,7 @@
 #include <set>
 
 #include "e2e/ProgramRun.h"
-#include "platform/PngFile.h"
+#include "platform/pictures/PngFile.h"
 
 TEST(Program, HelpAndVersionAnswerAndExit) {
     ProgramRun help = ProgramRun::Run({"--help"});

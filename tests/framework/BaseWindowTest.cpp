@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/BaseWindow.h"
-#include "platform/Engine.h"
-#include "platform/LogCapture.h"
-#include "platform/TemplateStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/data/TemplateStore.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "framework/MonoSingleton.h"
 #include "framework/Singleton.h"
 #include "framework/SingletonDataAsset.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/LogCapture.h"
-#include "platform/Scene.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Scene.h"
 #include "platform/headless/HeadlessBackend.h"
 
 class TestKeeper : public MonoSingleton<TestKeeper> {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/EngineFixture.h"
-#include "platform/GameObject.h"
-#include "platform/LogCapture.h"
-#include "platform/TemplateStore.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LogCapture.h"
+#include "platform/data/TemplateStore.h"
 
 using platform::Camera;
 using platform::GameObject;

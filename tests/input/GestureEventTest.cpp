@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "input/TouchInfo.h"
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 
 namespace {
 

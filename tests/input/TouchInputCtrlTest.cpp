@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/EngineFixture.h"
-#include "platform/GameObject.h"
-#include "platform/LogCapture.h"
-#include "platform/TemplateStore.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LogCapture.h"
+#include "platform/data/TemplateStore.h"
 
 using platform::RawEvent;
 using platform::Vector2;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "persistence/EncryptorDecryptor.h"
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 #include "platform/TempFolder.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "persistence/AppConst.h"
 #include "persistence/AppConstKeys.h"
 #include "persistence/PeriodicSave.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Settings.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/data/Settings.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace tilestack_test {

@@ -6,9 +6,9 @@
 
 #include "persistence/AppConst.h"
 #include "platform/EngineFixture.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Settings.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Settings.h"
 #include "platform/ui/Slider.h"
 
 namespace {

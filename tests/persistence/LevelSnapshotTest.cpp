@@ -6,8 +6,8 @@
 
 #include "GameSession.h"
 #include "SaveFolderFixture.h"
-#include "platform/LogCapture.h"
-#include "platform/TemplateStore.h"
+#include "platform/core/LogCapture.h"
+#include "platform/data/TemplateStore.h"
 
 namespace {
 

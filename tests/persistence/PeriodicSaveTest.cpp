@@ -7,8 +7,8 @@
 #include "GameSession.h"
 #include "SaveFolderFixture.h"
 #include "persistence/Save.h"
-#include "platform/Json.h"
-#include "platform/LogCapture.h"
+#include "platform/data/Json.h"
+#include "platform/core/LogCapture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "SaveFolderFixture.h"
 #include "persistence/Save.h"
 #include "persistence/SaveDocumentReader.h"
-#include "platform/Json.h"
+#include "platform/data/Json.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "persistence/LevelInfoToSave.h"
 #include "persistence/SaveKey.h"
-#include "platform/Crypto.h"
-#include "platform/Files.h"
+#include "platform/data/Crypto.h"
+#include "platform/data/Files.h"
 #include "platform/TempFolder.h"
 
 namespace tilestack_test {

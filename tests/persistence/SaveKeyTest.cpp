@@ -6,7 +6,7 @@
 
 #include "SaveFolderFixture.h"
 #include "persistence/Save.h"
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "persistence/LevelRecords.h"
 #include "persistence/Save.h"
 #include "persistence/SaveNotice.h"
-#include "platform/Json.h"
-#include "platform/LogCapture.h"
+#include "platform/data/Json.h"
+#include "platform/core/LogCapture.h"
 #include "platform/TempFolder.h"
 
 namespace {

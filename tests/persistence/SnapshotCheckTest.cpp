@@ -9,7 +9,7 @@
 
 #include "GameSession.h"
 #include "SaveFolderFixture.h"
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 
 namespace {
 

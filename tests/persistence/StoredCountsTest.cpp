@@ -7,8 +7,8 @@
 
 #include "persistence/AppConst.h"
 #include "persistence/AppConstKeys.h"
-#include "platform/LogCapture.h"
-#include "platform/Settings.h"
+#include "platform/core/LogCapture.h"
+#include "platform/data/Settings.h"
 
 namespace {
 

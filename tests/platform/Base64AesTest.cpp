@@ -1,6 +1,6 @@
 // The save file sealed and opened in pieces on several cores gives what the one-piece
 // cipher and Base64 give: the same bytes for every good text, an error for every damaged one.
-#include "platform/Base64Aes.h"
+#include "platform/data/Base64Aes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "platform/Crypto.h"
-#include "platform/Files.h"
+#include "platform/data/Crypto.h"
+#include "platform/data/Files.h"
 #include "platform/TempFolder.h"
 
 namespace {

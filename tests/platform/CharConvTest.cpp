@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "platform/CharConv.h"
+#include "platform/core/CharConv.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/crypto/CipherBackends.h"
+#include "platform/data/crypto/CipherBackends.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/Crypto.h"
-#include "platform/Files.h"
+#include "platform/data/Crypto.h"
+#include "platform/data/Files.h"
 #include "platform/TempFolder.h"
 
 namespace {

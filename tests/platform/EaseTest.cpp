@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Ease.h"
+#include "platform/core/Ease.h"
 
 using namespace platform;
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 
 struct EngineFixture : ::testing::Test {

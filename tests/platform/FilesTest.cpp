@@ -5,7 +5,7 @@
 
 #include <regex>
 
-#include "platform/Files.h"
+#include "platform/data/Files.h"
 #include "platform/TempFolder.h"
 
 namespace {

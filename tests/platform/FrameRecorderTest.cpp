@@ -1,18 +1,18 @@
 // A frame is drawn and presented only when its picture changed or the window had events:
 // a tween running draws every frame, a routine waiting or nothing at all draws nothing
 // after the first frame, and a press draws at once.
-#include "platform/FrameRecorder.h"
+#include "platform/core/FrameRecorder.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/RenderSystem.h"
-#include "platform/Routine.h"
-#include "platform/Tween.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/pictures/RenderSystem.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Tween.h"
 #include "platform/headless/HeadlessBackend.h"
 
 using namespace platform;

@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "platform/EngineFixture.h"
-#include "platform/Files.h"
-#include "platform/GameObject.h"
-#include "platform/LogCapture.h"
-#include "platform/PictureBook.h"
-#include "platform/TemplateStore.h"
+#include "platform/data/Files.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LogCapture.h"
+#include "platform/pictures/PictureBook.h"
+#include "platform/data/TemplateStore.h"
 
 namespace {
 

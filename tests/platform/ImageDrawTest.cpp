@@ -1,4 +1,4 @@
-#include "platform/ImageDraw.h"
+#include "platform/pictures/ImageDraw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ImageOps.h"
+#include "platform/pictures/ImageOps.h"
 
 #include <gtest/gtest.h>
 

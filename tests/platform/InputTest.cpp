@@ -1,11 +1,11 @@
 // The frame's primary press from the raw events: a mouse click, and a finger on a touch
 // screen delivered as SDL delivers it (the finger plus SDL's mouse copy of it).
-#include "platform/Input.h"
+#include "platform/core/Input.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/EngineFixture.h"
-#include "platform/TouchScreenEvents.h"
+#include "platform/core/TouchScreenEvents.h"
 
 using platform::RawEvent;
 

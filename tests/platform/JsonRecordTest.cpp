@@ -5,7 +5,7 @@
 #include <cstring>
 #include <ostream>
 
-#include "platform/Json.h"
+#include "platform/data/Json.h"
 
 namespace {
 

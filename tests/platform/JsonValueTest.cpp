@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/JsonError.h"
-#include "platform/JsonValue.h"
+#include "platform/data/JsonError.h"
+#include "platform/data/JsonValue.h"
 
 namespace {
 

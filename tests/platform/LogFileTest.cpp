@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Files.h"
-#include "platform/LogFile.h"
+#include "platform/data/Files.h"
+#include "platform/core/LogFile.h"
 #include "platform/TempFolder.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <unistd.h>
 #include <algorithm>
 
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/LogCapture.h"
+#include "platform/data/Files.h"
+#include "platform/core/Log.h"
+#include "platform/core/LogCapture.h"
 
 namespace {
 

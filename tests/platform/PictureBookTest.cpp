@@ -1,4 +1,4 @@
-#include "platform/PictureBook.h"
+#include "platform/pictures/PictureBook.h"
 
 #include <gtest/gtest.h>
 

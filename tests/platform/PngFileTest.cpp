@@ -1,4 +1,4 @@
-#include "platform/PngFile.h"
+#include "platform/pictures/PngFile.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace {
 

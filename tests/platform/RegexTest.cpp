@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Regex.h"
+#include "platform/core/Regex.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/GameObject.h"
-#include "platform/LogCapture.h"
-#include "platform/Routine.h"
-#include "platform/RoutineScheduler.h"
-#include "platform/Time.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Routine.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Time.h"
 
 using namespace platform;
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/BoxCollider2D.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/LogCapture.h"
-#include "platform/Physics2D.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TemplateStore.h"
+#include "platform/core/BoxCollider2D.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Physics2D.h"
+#include "platform/core/Scene.h"
+#include "platform/pictures/SpriteRenderer.h"
+#include "platform/data/TemplateStore.h"
 #include "platform/headless/HeadlessBackend.h"
 
 using namespace platform;

@@ -3,9 +3,9 @@
 #include <cfloat>
 #include <cstring>
 
-#include "platform/Files.h"
-#include "platform/LogCapture.h"
-#include "platform/Settings.h"
+#include "platform/data/Files.h"
+#include "platform/core/LogCapture.h"
+#include "platform/data/Settings.h"
 #include "platform/TempFolder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "platform/SpriteStore.h"
+#include "platform/pictures/SpriteStore.h"
 #include "platform/TempFolder.h"
 
 using namespace platform;

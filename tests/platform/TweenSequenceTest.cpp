@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/GameObject.h"
-#include "platform/LogCapture.h"
-#include "platform/Time.h"
-#include "platform/Tween.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Time.h"
+#include "platform/core/Tween.h"
 
 using namespace platform;
 

@@ -1,5 +1,5 @@
 // Which texts are web addresses the game may hand to a browser.
-#include "platform/WebAddress.h"
+#include "platform/core/WebAddress.h"
 
 #include <gtest/gtest.h>
 

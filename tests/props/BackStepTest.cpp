@@ -1,6 +1,6 @@
 // Backstep: the newest pick still in the box goes back to where it was taken from; picks
 // merged away are dropped on the way, hinted tiles are never undone, covers come back.
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 #include "props/PropsFixture.h"
 
 namespace {

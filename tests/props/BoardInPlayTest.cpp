@@ -2,7 +2,7 @@
 // frames apart and presses while tiles fly: two triples completed in one flight, a hint
 // pressed while a triple's last tile flies, draw orders after a shift in flight, and a
 // revive from a full tray.
-#include "platform/SpriteRenderer.h"
+#include "platform/pictures/SpriteRenderer.h"
 #include "props/PropsFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The hint: which board tiles it sends into the box for each state of the box, covered
 // tiles included, and what it does when the board cannot complete the face.
-#include "platform/SpriteRenderer.h"
+#include "platform/pictures/SpriteRenderer.h"
 #include "props/PropsFixture.h"
 
 namespace {

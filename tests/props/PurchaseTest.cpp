@@ -1,6 +1,6 @@
 // Buying props and paying for a resurrect: prices, the coin bounds, and what a paid
 // resurrect gives back to a lost level.
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 #include "props/PropsFixture.h"
 
 namespace {

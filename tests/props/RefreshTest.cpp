@@ -1,5 +1,5 @@
 // Refresh deals the faces of the board's tiles anew among themselves; the box is left alone.
-#include "platform/SpriteRenderer.h"
+#include "platform/pictures/SpriteRenderer.h"
 #include "props/PropsFixture.h"
 
 namespace {

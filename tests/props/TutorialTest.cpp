@@ -1,7 +1,7 @@
 // The guided lessons of levels 1 to 4, played frame by frame on dealt levels with real taps:
 // the level-1 lesson tiles one after the other, the free prop lessons of levels 2 to 4,
 // buttons pressed early or on the wrong level, and no lesson once the tutorial is done.
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 #include "platform/ui/Canvas.h"
 #include "props/PropsFixture.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "persistence/AppConst.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "screens/AudioManager.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "persistence/LevelRecords.h"
-#include "platform/Settings.h"
+#include "platform/data/Settings.h"
 #include "screens/ScreenFlowFixture.h"
 
 namespace {

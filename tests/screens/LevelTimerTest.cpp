@@ -1,7 +1,7 @@
 // The level countdown on the game screen: the time per block of levels, the stars by the
 // share of time left, the copy into the progress store, the time-out and time won back by
 // merges.
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 #include "platform/ui/Slider.h"
 #include "screens/GameScreenFixture.h"
 

@@ -1,8 +1,8 @@
 // The level and background pages: the recycling level grid (blank cells ignore clicks,
 // also after reuse), replay from a cell, and a background unlocked by level and chosen.
 #include "persistence/AppConstKeys.h"
-#include "platform/Settings.h"
-#include "platform/SpriteStore.h"
+#include "platform/data/Settings.h"
+#include "platform/pictures/SpriteStore.h"
 #include "platform/ui/GridItem.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/UIImage.h"

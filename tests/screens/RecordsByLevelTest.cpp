@@ -1,7 +1,7 @@
 // After a save was lost the records start at a later level. The result window, the level
 // grid and the resume find each level's record by its number, not by its place.
 #include "persistence/LevelRecords.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 #include "screens/LevelCtrl.h"
 #include "screens/ScreenFlowFixture.h"
 

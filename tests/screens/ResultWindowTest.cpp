@@ -2,8 +2,8 @@
 // continue and restart pay and start.
 #include <filesystem>
 
-#include "platform/PictureBook.h"
-#include "platform/Sprite.h"
+#include "platform/pictures/PictureBook.h"
+#include "platform/pictures/Sprite.h"
 #include "platform/ui/UIImage.h"
 #include "screens/ScreenFlowFixture.h"
 

@@ -2,7 +2,7 @@
 // level for the home page and coming back to it, and the desktop keys.
 #include <vector>
 
-#include "platform/Camera.h"
+#include "platform/core/Camera.h"
 #include "screens/ScreenFlowFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // lands on a tile and on a prop button.
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Camera.h"
+#include "platform/pictures/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScreenCover.h"
 #include "props/PropsFixture.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/LogCapture.h"
-#include "platform/Settings.h"
+#include "platform/core/LogCapture.h"
+#include "platform/data/Settings.h"
 #include "platform/TempFolder.h"
-#include "platform/TemplateStore.h"
-#include "platform/Utf8.h"
+#include "platform/data/TemplateStore.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/UiFixture.h"
 
 using namespace platform;

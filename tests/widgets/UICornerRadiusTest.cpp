@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
-#include "platform/LogCapture.h"
-#include "platform/Material.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteStore.h"
-#include "platform/TemplateStore.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LogCapture.h"
+#include "platform/pictures/Material.h"
+#include "platform/pictures/Sprite.h"
+#include "platform/pictures/SpriteStore.h"
+#include "platform/data/TemplateStore.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UiFixture.h"
 #include "widgets/ChangeUICornerRaduis.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
-#include "platform/TemplateStore.h"
+#include "platform/core/GameObject.h"
+#include "platform/data/TemplateStore.h"
 #include "platform/ui/UiFixture.h"
 
 using namespace platform;

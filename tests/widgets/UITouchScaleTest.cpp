@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/LogCapture.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIImage.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
 #include "platform/headless/RecordingAudioDevice.h"
 
 namespace platform {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/DataFolder.h"
+#include "platform/data/DataFolder.h"
 
 #include <SDL.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
 
 struct Mix_Chunk;
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/Log.h"
-#include "platform/WebAddress.h"
+#include "platform/core/Log.h"
+#include "platform/core/WebAddress.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlFontRasterizer.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
 
 struct SDL_Window;
 

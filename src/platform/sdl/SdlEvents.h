@@ -4,7 +4,7 @@
 // pixels than the window, and the game draws and hit-tests in drawable pixels.
 #include <optional>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
 
 union SDL_Event;
 struct SDL_Window;

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ImageOps.h"
+#include "platform/pictures/ImageOps.h"
 #include "platform/sdl/SdlSurface.h"
 
 namespace platform {

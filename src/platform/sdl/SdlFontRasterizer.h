@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
 
 namespace platform {
 

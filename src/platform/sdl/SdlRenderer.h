@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

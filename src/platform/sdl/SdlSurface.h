@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/Image.h"
+#include "platform/pictures/Image.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A pressable element: listeners on onClick run when a press is released over it, while it
 // is interactable and active.
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/AuthoredFields.h"
+#include "platform/data/AuthoredFields.h"
 
 namespace platform {
 

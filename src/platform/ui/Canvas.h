@@ -3,9 +3,9 @@
 // 720 x 1280 portrait design, origin at the screen centre, y up. The design is scaled to fit
 // the screen whole; on other shapes the canvas grows past it, and anchors place elements
 // against the real screen edges.
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

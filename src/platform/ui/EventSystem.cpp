@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/HookGuard.h"
-#include "platform/Input.h"
-#include "platform/RenderSystem.h"
-#include "platform/Time.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/HookGuard.h"
+#include "platform/core/Input.h"
+#include "platform/pictures/RenderSystem.h"
+#include "platform/core/Time.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"

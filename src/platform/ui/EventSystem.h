@@ -9,9 +9,9 @@
 #include <map>
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/core/Input.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/ui/PointerEventData.h"
 
 namespace platform {

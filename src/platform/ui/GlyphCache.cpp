@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Sprite.h"
-#include "platform/SpriteStore.h"
+#include "platform/pictures/Sprite.h"
+#include "platform/pictures/SpriteStore.h"
 
 namespace platform {
 namespace {

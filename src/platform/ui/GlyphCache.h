@@ -6,7 +6,7 @@
 #include <map>
 #include <tuple>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/AuthoredFields.h"
-#include "platform/Transform.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {

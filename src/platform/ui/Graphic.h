@@ -1,8 +1,8 @@
 #pragma once
 // A UI element that draws something and can be hit by the pointer.
-#include "platform/Backend.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Backend.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 // indices as the grid scrolls, so a cell's content is whatever its provider last set.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 
 namespace platform {
 

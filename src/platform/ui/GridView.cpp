@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/HookGuard.h"
-#include "platform/Log.h"
-#include "platform/TemplateStore.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/HookGuard.h"
+#include "platform/core/Log.h"
+#include "platform/data/TemplateStore.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/GridItem.h"
 
 namespace platform {

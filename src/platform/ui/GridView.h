@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AuthoredFields.h"
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Object.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Object.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/UiClip.h"
 

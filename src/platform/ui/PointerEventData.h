@@ -2,7 +2,7 @@
 // What a UI handler learns about the pointer that reached it. Screen values are drawable
 // pixels (origin top-left, y down); canvas values are design pixels (centre origin, y up),
 // the space UI transforms live in.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

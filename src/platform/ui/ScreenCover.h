@@ -4,8 +4,8 @@
 // band of the clear colour shows on a tall phone or a wide desktop window; what reaches
 // past the screen's edge is simply not seen. Goes on a full-screen background image
 // directly under a canvas root.
-#include "platform/ComponentRegistry.h"
-#include "platform/Math.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

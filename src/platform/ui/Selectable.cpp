@@ -1,7 +1,7 @@
 #include "platform/ui/Selectable.h"
 
-#include "platform/AuthoredFields.h"
-#include "platform/GameObject.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {

@@ -4,9 +4,9 @@
 // the graphic had, so a colour set on the graphic by game code is kept as the new base.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/ui/PointerHandlers.h"
 
 namespace platform {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/AuthoredFields.h"
-#include "platform/GameObject.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/UIImage.h"
 
 namespace platform {

@@ -2,8 +2,8 @@
 // A bar with a value in [minValue, maxValue]. A child named "Fill" shows the normalised value:
 // its image's fillAmount when it has an image, otherwise its width. While interactable, a
 // press or drag along the bar sets the value; the level timer's bar is not interactable.
-#include "platform/ComponentRegistry.h"
-#include "platform/Object.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Object.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "platform/AuthoredFields.h"
-#include "platform/Engine.h"
-#include "platform/SpriteStore.h"
-#include "platform/Transform.h"
-#include "platform/Utf8.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/Engine.h"
+#include "platform/pictures/SpriteStore.h"
+#include "platform/core/Transform.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/UiClip.h"
 #include "platform/ui/UiDraw.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/ui/GlyphCache.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLayout.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
 
 namespace platform {
 namespace {

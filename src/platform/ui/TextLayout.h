@@ -4,7 +4,7 @@
 // get a zero-size quad at the pen position), so that vertex index = code point index x 4.
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/ui/GlyphCache.h"
 #include "platform/ui/TextMarkup.h"
 #include "platform/ui/UIVertex.h"

@@ -1,7 +1,7 @@
 #include "platform/ui/Toggle.h"
 
-#include "platform/AuthoredFields.h"
-#include "platform/GameObject.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/GameObject.h"
 
 namespace platform {
 

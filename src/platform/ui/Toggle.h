@@ -3,7 +3,7 @@
 // child) is shown while it is on.
 #include <string>
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 

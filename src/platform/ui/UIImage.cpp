@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/AuthoredFields.h"
-#include "platform/Engine.h"
-#include "platform/Material.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteStore.h"
-#include "platform/Transform.h"
+#include "platform/data/AuthoredFields.h"
+#include "platform/core/Engine.h"
+#include "platform/pictures/Material.h"
+#include "platform/pictures/Sprite.h"
+#include "platform/pictures/SpriteStore.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/UiClip.h"
 #include "platform/ui/UiDraw.h"
 

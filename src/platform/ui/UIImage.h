@@ -4,7 +4,7 @@
 // (Named UIImage because platform::Image is the pixel buffer.)
 #include <string>
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {

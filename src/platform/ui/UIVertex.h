@@ -1,7 +1,7 @@
 #pragma once
 // One corner of a text quad. Positions are in the element's own space: design pixels around
 // the rectangle's centre, y up, before the transform's scale and rotation.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

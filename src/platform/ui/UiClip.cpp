@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 // Scrolling lists show their cells only inside their viewport. A component that limits its
 // subtree implements IClipper; drawing and hit testing ask UiClip for the rectangle that
 // applies to an object (the intersection of every clipper above it).
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {

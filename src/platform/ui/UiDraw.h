@@ -2,8 +2,8 @@
 // Puts a UI element's quads on screen: a rectangle given in the element's own space (design
 // pixels around its centre, before its scale and rotation) is carried through the transform
 // chain and the canvas scale to a screen quad.
-#include "platform/Backend.h"
-#include "platform/Math.h"
+#include "platform/core/Backend.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

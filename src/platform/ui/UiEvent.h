@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/HookGuard.h"
+#include "platform/core/HookGuard.h"
 
 namespace platform {
 

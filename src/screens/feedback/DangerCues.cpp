@@ -5,12 +5,12 @@
 #include <numbers>
 
 #include "board/GameLogic.h"
-#include "platform/GameObject.h"
-#include "platform/Routine.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Sprite.h"
-#include "platform/Tween.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
+#include "platform/pictures/SpriteRenderer.h"
+#include "platform/pictures/Sprite.h"
+#include "platform/core/Tween.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
 #include "screens/GameView.h"

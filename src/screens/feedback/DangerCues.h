@@ -5,9 +5,9 @@
 // sound switch.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Object.h"
 
 namespace platform {
 class GameObject;

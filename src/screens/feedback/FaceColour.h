@@ -2,8 +2,8 @@
 // The main colour of a face picture, for the particles of its merge: the hue that covers
 // most of the picture's coloured pixels, averaged over those pixels. Outlines, highlights
 // and greys do not count, so a red apple with a brown stalk and a white shine reads red.
-#include "platform/Image.h"
-#include "platform/Math.h"
+#include "platform/pictures/Image.h"
+#include "platform/core/Math.h"
 
 namespace FaceColour {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "framework/MonoSingleton.h"
-#include "platform/AudioSource.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/AudioSource.h"
+#include "platform/core/ComponentRegistry.h"
 
 class FeedbackAudio : public MonoSingleton<FeedbackAudio> {
     TS_COMPONENT(FeedbackAudio)

@@ -4,9 +4,9 @@
 // that tile a small shake instead of nothing at all.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Object.h"
 
 namespace platform {
 class GameObject;

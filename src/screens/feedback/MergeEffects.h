@@ -7,10 +7,10 @@
 #include <string>
 
 #include "board/BoardFeedback.h"
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "screens/feedback/ComboCounter.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "screens/feedback/MotionSetting.h"
 
-#include "platform/Settings.h"
+#include "platform/data/Settings.h"
 
 // Anything but 1 (a damaged or hand-edited value) reads as the default: full motion.
 bool MotionSetting::Reduced() { return platform::Settings::Shared().GetInt(kKey, 0) == 1; }

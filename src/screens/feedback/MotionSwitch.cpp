@@ -1,6 +1,6 @@
 #include "screens/feedback/MotionSwitch.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "screens/AudioManager.h"

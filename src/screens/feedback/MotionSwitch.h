@@ -1,8 +1,8 @@
 #pragma once
 // The settings window's motion switch, beside sound and music and shown the same way:
 // full when motion is on, faded and crossed when it is reduced.
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 
 namespace platform {
 class UIImage;

@@ -1,11 +1,11 @@
 #include "screens/feedback/ResultCues.h"
 
 #include "board/GameLogic.h"
-#include "platform/GameObject.h"
-#include "platform/Routine.h"
-#include "platform/Tween.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Tween.h"
 #include "platform/ui/UIImage.h"
-#include "platform/Sprite.h"
+#include "platform/pictures/Sprite.h"
 #include "screens/feedback/FeedbackAudio.h"
 #include "screens/feedback/MotionSetting.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "persistence/AppConst.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
 TS_REGISTER_COMPONENT(StartLabel);

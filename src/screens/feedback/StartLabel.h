@@ -3,8 +3,8 @@
 // level and a resumed one are both the newest level reached.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 
 namespace platform {
 class Text;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 
 namespace platform {
 namespace {

@@ -9,12 +9,12 @@
 #include <deque>
 
 #include "persistence/AppConst.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/SpriteStore.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/pictures/SpriteStore.h"
+#include "platform/core/Transform.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/ui/Canvas.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 
 namespace platform {
 namespace {

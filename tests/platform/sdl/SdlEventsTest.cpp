@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace platform {

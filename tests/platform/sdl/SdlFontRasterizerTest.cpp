@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/ImageOps.h"
+#include "platform/pictures/ImageOps.h"
 #include "platform/TempFolder.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "platform/LogCapture.h"
+#include "platform/core/LogCapture.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UiFixture.h"

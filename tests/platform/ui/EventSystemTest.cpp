@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComponentRegistry.h"
-#include "platform/LogCapture.h"
-#include "platform/TouchScreenEvents.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/TouchScreenEvents.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UiFixture.h"

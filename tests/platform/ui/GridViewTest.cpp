@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/LogCapture.h"
-#include "platform/TemplateStore.h"
+#include "platform/core/LogCapture.h"
+#include "platform/data/TemplateStore.h"
 #include "platform/ui/GridItem.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/Text.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "platform/GameObject.h"
-#include "platform/Image.h"
+#include "platform/core/GameObject.h"
+#include "platform/pictures/Image.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
 

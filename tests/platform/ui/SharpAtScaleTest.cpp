@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/ImageDraw.h"
-#include "platform/SpriteStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/pictures/ImageDraw.h"
+#include "platform/pictures/SpriteStore.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/SdlDrawHelpers.h"

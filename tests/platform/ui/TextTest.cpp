@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/LogCapture.h"
-#include "platform/TemplateStore.h"
-#include "platform/Utf8.h"
+#include "platform/core/LogCapture.h"
+#include "platform/data/TemplateStore.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/UiFixture.h"
 
 using namespace platform;

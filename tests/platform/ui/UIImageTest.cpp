@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/Material.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteStore.h"
+#include "platform/pictures/Material.h"
+#include "platform/pictures/Sprite.h"
+#include "platform/pictures/SpriteStore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 

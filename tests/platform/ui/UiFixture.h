@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"

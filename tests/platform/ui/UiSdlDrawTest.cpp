@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/PngFile.h"
-#include "platform/SpriteStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/pictures/PngFile.h"
+#include "platform/pictures/SpriteStore.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -3,9 +3,9 @@
 // sound switch, and reduced motion keeps the glow still.
 #include <set>
 
-#include "platform/Settings.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Sprite.h"
+#include "platform/data/Settings.h"
+#include "platform/pictures/SpriteRenderer.h"
+#include "platform/pictures/Sprite.h"
 #include "platform/TempFolder.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"

@@ -1,7 +1,7 @@
 // The lessons in words: the level-1 line while its triple is taught, one line per prop
 // lesson saying what the prop does, gone when the lesson is, and a shake for a tap on a
 // tile the lesson holds back.
-#include "platform/Settings.h"
+#include "platform/data/Settings.h"
 #include "platform/TempFolder.h"
 #include "props/PropsFixture.h"
 #include "screens/feedback/LessonCues.h"

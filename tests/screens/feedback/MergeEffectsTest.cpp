@@ -3,7 +3,7 @@
 // and a quiet reset; reduced motion keeps the merge and drops the flying parts.
 #include <string>
 
-#include "platform/Settings.h"
+#include "platform/data/Settings.h"
 #include "platform/TempFolder.h"
 #include "props/PropsFixture.h"
 #include "screens/AudioManager.h"

@@ -1,7 +1,7 @@
 // The small clarities of the pages and windows: the motion switch kept across runs, off
 // switches crossed, the start button naming its level, the chosen background marked and
 // the level page opening on the newest level.
-#include "platform/Settings.h"
+#include "platform/data/Settings.h"
 #include "platform/ui/GridItem.h"
 #include "platform/ui/GridView.h"
 #include "screens/BackgroundItem.h"

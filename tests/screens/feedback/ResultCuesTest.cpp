@@ -1,7 +1,7 @@
 // The result window's show: a win plays its sting and brings the earned stars in one by
 // one, each with its chime; a loss plays the loss sting; reduced motion shows the stars at
 // once; a window closed early leaves the stars whole for the next result.
-#include "platform/Settings.h"
+#include "platform/data/Settings.h"
 #include "platform/TempFolder.h"
 #include "screens/ScreenFlowFixture.h"
 #include "screens/feedback/FeedbackAudio.h"

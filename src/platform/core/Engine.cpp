@@ -1,0 +1,133 @@
+#include "platform/core/Engine.h"
+
+#include <stdexcept>
+
+#include "platform/core/Component.h"
+#include "platform/data/Files.h"
+#include "platform/core/HookGuard.h"
+#include "platform/core/Log.h"
+#include "platform/pictures/RenderSystem.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Settings.h"
+#include "platform/pictures/SpriteStore.h"
+#include "platform/data/TemplateStore.h"
+#include "platform/core/TweenManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+
+namespace platform {
+namespace {
+Engine* g_current = nullptr;
+
+void Collect(GameObject* go, std::vector<Component*>& out) {
+    if (!go->activeSelf() || !go->IsAlive()) return;
+    for (const auto& c : go->components()) out.push_back(c.get());
+    for (const auto& child : go->children()) Collect(child.get(), out);
+}
+}  // namespace
+
+Engine::Engine(IBackend& backend, EngineOptions options)
+    : backend_(backend),
+      options_(std::move(options)),
+      scenes_(std::make_unique<SceneManager>()),
+      sprites_(std::make_unique<SpriteStore>()),
+      templates_(std::make_unique<TemplateStore>()),
+      routines_(std::make_unique<RoutineScheduler>()),
+      tweens_(std::make_unique<TweenManager>()),
+      events_(std::make_unique<EventSystem>()),
+      render_(std::make_unique<RenderSystem>()) {
+    previous_ = g_current;
+    g_current = this;
+    if (!options_.dataFolder.empty()) Files::SetDataFolder(options_.dataFolder);
+    templates_->SetRoot(options_.assets);
+    sprites_->SetFonts(&backend_.Fonts());
+    // Pictures fetched while the first scene loads are made for this screen already.
+    sprites_->SetPixelScale(Canvas::PictureScale(backend_.ScreenSize()));
+    if (options_.loadPictures && !options_.assets.empty() && Files::IsDirectory(options_.assets / "pictures"))
+        sprites_->LoadRecipes(options_.assets / "pictures");
+}
+
+Engine::~Engine() {
+    g_current = this;
+    scenes_->DestroyAll();
+    routines_->Clear();
+    tweens_->Clear();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::NotifyClosing() {
+    for (auto& listener : settleListeners_) GuardCall("close listener", listener);
+    for (auto& listener : closeListeners_) GuardCall("close listener", listener);
+}
+
+void Engine::RunUpdates() {
+    std::vector<Component*> all;
+    scenes_->ForEachRoot([&](GameObject* root) { Collect(root, all); });
+    for (Component* c : all) {
+        if (!c->IsAlive() || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        GuardHook(*c, "Start", [c] { c->Start(); });
+    }
+    for (Component* c : all)
+        if (c->IsAlive() && c->started_ && c->isActiveAndEnabled()) GuardHook(*c, "Update", [c] { c->Update(); });
+    for (Component* c : all)
+        if (c->IsAlive() && c->started_ && c->isActiveAndEnabled())
+            GuardHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
+}
+
+void Engine::Step(float deltaSeconds) {
+    if (deltaSeconds < 0) deltaSeconds = 0;
+    ++frameCount;
+    unscaledDeltaTime = deltaSeconds;
+    deltaTime = deltaSeconds * timeScale;
+    gameTime += deltaTime;
+    realTime += deltaSeconds;
+
+    rawEvents_.clear();
+    backend_.PollEvents(rawEvents_);
+    rawEvents_.insert(rawEvents_.end(), injected_.begin(), injected_.end());
+    injected_.clear();
+    input_.BeginFrame(rawEvents_);
+    // After a resize or a move to a HiDPI display, pictures and glyphs are made anew at the
+    // screen's scale from here on.
+    sprites_->SetPixelScale(Canvas::PictureScale(backend_.ScreenSize()));
+    // Going to the background may be the last thing the platform tells us; a quit is
+    // answered by the frame loop's owner once the loop has ended.
+    if (input_.background) NotifyClosing();
+    input_.background = false;
+    if (input_.quit) RequestQuit();
+
+    scenes_->ProcessPendingLoad();
+    events_->Process(input_);
+    RunUpdates();
+    routines_->Tick(deltaTime);
+    tweens_->Tick(deltaTime, unscaledDeltaTime);
+    routines_->Sweep();
+    scenes_->FlushGraveyard();
+    // Window events (an expose, a resize, a press) always get a fresh frame; otherwise a
+    // picture that did not change is not drawn again.
+    if (IRenderer* r = backend_.Renderer())
+        render_->DrawIfChanged(*r, *scenes_, *sprites_, backend_.ScreenSize(), !rawEvents_.empty());
+    input_.EndFrame();
+    if (Settings::Shared().Dirty()) Settings::Shared().Flush();
+    Log::Flush();
+}
+
+void Engine::Render() {
+    if (IRenderer* r = backend_.Renderer()) render_->Draw(*r, *scenes_, *sprites_, backend_.ScreenSize());
+}
+
+bool Engine::Screenshot(Image& out) {
+    IRenderer* r = backend_.Renderer();
+    return r && r->ReadPixels(out);
+}
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#pragma once
+// The frame loop and the services of the running game: scenes, time, input, pictures,
+// templates, routines, tweens, UI events and drawing. One engine runs at a time; the game
+// reaches it through the static accessors of the service classes (Time, Input, ...).
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Backend.h"
+#include "platform/core/Input.h"
+
+namespace platform {
+
+class SceneManager;
+class SpriteStore;
+class TemplateStore;
+class RoutineScheduler;
+class TweenManager;
+class EventSystem;
+class RenderSystem;
+
+struct EngineOptions {
+    std::filesystem::path assets;      // the authored data folder
+    std::filesystem::path dataFolder;  // the persistent data folder
+    bool loadPictures = true;          // read assets/pictures/*.json
+};
+
+class Engine {
+public:
+    Engine(IBackend& backend, EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Runs one frame that lasted `deltaSeconds` of game time.
+    void Step(float deltaSeconds);
+    // Adds an event as if the backend had reported it; it is read by the next frame.
+    void Inject(const RawEvent& event) { injected_.push_back(event); }
+    // Draws the current state without advancing time (screenshots).
+    void Render();
+    // The last drawn frame's pixels; false without a renderer.
+    bool Screenshot(Image& out);
+
+    bool quitRequested() const { return quitRequested_; }
+    // The game cannot go on (its authored data cannot make a level): the program says why
+    // and stops. The first report is kept.
+    void ReportFatal(std::string what) {
+        if (fatal_.empty()) fatal_ = std::move(what);
+    }
+    const std::string& fatal() const { return fatal_; }
+    void RequestQuit() { quitRequested_ = true; }
+    // Called when the player closes the game or the platform sends it to the background.
+    // Settle listeners (making final what the player already saw decided) all run before
+    // the save listeners that write it, whatever order they were added in.
+    enum class ClosePhase { Settle, Save };
+    void AddCloseListener(std::function<void()> listener, ClosePhase phase = ClosePhase::Save) {
+        (phase == ClosePhase::Settle ? settleListeners_ : closeListeners_).push_back(std::move(listener));
+    }
+    void NotifyClosing();
+
+    IBackend& backend() { return backend_; }
+    SceneManager& scenes() { return *scenes_; }
+    Input& input() { return input_; }
+    SpriteStore& sprites() { return *sprites_; }
+    TemplateStore& templates() { return *templates_; }
+    RoutineScheduler& routines() { return *routines_; }
+    TweenManager& tweens() { return *tweens_; }
+    EventSystem& events() { return *events_; }
+    RenderSystem& rendering() { return *render_; }
+    const EngineOptions& options() const { return options_; }
+    Vector2Int screenSize() const { return backend_.ScreenSize(); }
+
+    // Sound clips loaded into this engine's audio device, by name (see AudioClipStore).
+    std::map<std::string, SoundId> audioClips;
+
+    // Frame clock (read through platform::Time).
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float gameTime = 0;
+    double realTime = 0;
+    long frameCount = 0;
+    float timeScale = 1;
+
+private:
+    void RunUpdates();
+
+    IBackend& backend_;
+    EngineOptions options_;
+    Input input_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<SpriteStore> sprites_;
+    std::unique_ptr<TemplateStore> templates_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<RenderSystem> render_;
+    std::vector<RawEvent> rawEvents_;
+    std::vector<RawEvent> injected_;
+    std::vector<std::function<void()>> closeListeners_;
+    std::vector<std::function<void()>> settleListeners_;
+    bool quitRequested_ = false;
+    std::string fatal_;
+    bool closingNotified_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// Stands in front of the real renderer for one frame and keeps the frame's drawing calls
+// instead of drawing them. When a frame asks for exactly what the last one drew (no quad,
+// fill or clip differs and no texture changed), nothing is drawn or presented: a game
+// at rest on a screen no longer redraws the same picture sixty times a second. Textures
+// are made at once on the real renderer (their ids are needed while the frame is built).
+#include <variant>
+#include <vector>
+
+#include "platform/core/Backend.h"
+
+namespace platform {
+
+class FrameRecorder : public IRenderer {
+public:
+    explicit FrameRecorder(IRenderer& real) : real_(real) {}
+
+    // Starts keeping a frame. With `force` the frame is drawn whatever it holds.
+    void Start(bool force) { force_ = force; }
+    // Draws and presents the frame kept since Start when it differs from the last one
+    // drawn; returns whether it did.
+    bool Finish();
+
+    TextureId CreateTexture(const Image& image) override;
+    void UpdateTexture(TextureId id, const Image& image) override;
+    void DestroyTexture(TextureId id) override;
+    void BeginFrame(Color clear) override;
+    void Draw(const DrawQuad& quad) override { calls_.emplace_back(quad); }
+    void FillRect(Rect r, Color c) override { calls_.emplace_back(Fill{r, c}); }
+    void SetClip(Rect r) override { calls_.emplace_back(Clip{r}); }
+    void EndFrame() override {}
+    bool ReadPixels(Image& out) override { return real_.ReadPixels(out); }
+    Vector2Int OutputSize() const override { return real_.OutputSize(); }
+
+private:
+    struct Fill {
+        Rect r;
+        Color c;
+        bool operator==(const Fill&) const = default;
+    };
+    struct Clip {
+        Rect r;
+        bool operator==(const Clip&) const = default;
+    };
+    using Call = std::variant<DrawQuad, Fill, Clip>;
+    static bool Same(const Call& a, const Call& b);
+
+    IRenderer& real_;
+    std::vector<Call> calls_, drawn_;
+    Color clear_, drawnClear_;
+    bool force_ = true;
+    bool texturesChanged_ = true;
+    bool anyDrawn_ = false;
+};
+
+}  // namespace platform
