@@ -201,7 +201,7 @@ def shop_view():
     ])
 
 
-# The game's two web pages; the settings window is the one place the game reads them from.
+# The game's two web pages, opened by the settings window's buttons and by its link line.
 PRIVACY_URL = "https://tilestack.github.io/privacy/"
 TERMS_URL = "https://tilestack.github.io/terms/"
 
@@ -214,7 +214,8 @@ def setting_view():
             label(name + "Label", caption, [-90, 0], [300, 60], HEADING, INK, True, "MiddleLeft"), knob])
     links = node("legalLine", [0, -218], [540, 50], comps=[
         {"type": "RichText", "text": "Read our <a href=terms>Terms</a> and <a href=privacy>Privacy</a> online",
-         "fontSize": SMALL, "color": INK, "alignment": "MiddleCenter"}])
+         "fontSize": SMALL, "color": INK, "alignment": "MiddleCenter",
+         "termsUrl": TERMS_URL, "privacyUrl": PRIVACY_URL}])
     return window("SettingView", 30, [
         panel("panel", [620, 820], [
             header("SETTINGS", 360),

@@ -18,19 +18,19 @@ void GameTouchCtrl::Start() {
         platform::Log::Error("[Input] Requires InputController");
         return;
     }
-    ctrl->released.Add<&GameTouchCtrl::OnRelease>(this);
-    ctrl->dragged.Add<&GameTouchCtrl::OnDrag>(this);
-    ctrl->startedHold.Add<&GameTouchCtrl::OnHold>(this);
+    ctrl->released.AddListener<&GameTouchCtrl::OnRelease>(this);
+    ctrl->dragged.AddListener<&GameTouchCtrl::OnDrag>(this);
+    ctrl->startedHold.AddListener<&GameTouchCtrl::OnHold>(this);
 }
 
 // Runs on destruction too, so the controller never keeps calling a picker that is gone.
 void GameTouchCtrl::OnDisable() {
     TouchInputCtrl* ctrl = TouchInputCtrl::instance();
     if (ctrl == nullptr) return;
-    ctrl->released.Remove<&GameTouchCtrl::OnRelease>(this);
-    ctrl->dragged.Remove<&GameTouchCtrl::OnDrag>(this);
-    ctrl->tapped.Remove<&GameTouchCtrl::OnTap>(this);
-    ctrl->startedHold.Remove<&GameTouchCtrl::OnHold>(this);
+    ctrl->released.RemoveListener<&GameTouchCtrl::OnRelease>(this);
+    ctrl->dragged.RemoveListener<&GameTouchCtrl::OnDrag>(this);
+    ctrl->tapped.RemoveListener<&GameTouchCtrl::OnTap>(this);
+    ctrl->startedHold.RemoveListener<&GameTouchCtrl::OnHold>(this);
 }
 
 void GameTouchCtrl::OnTap(PointerActionInfo&) {}

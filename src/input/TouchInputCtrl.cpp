@@ -50,7 +50,7 @@ void TouchInputCtrl::HandleTouch(const Touch& touch) {
     switch (touch.phase) {
         case TouchPhase::Began:
             touchPressedThisFrame = true;
-            pressed.Raise(record);
+            pressed.Invoke(record);
             break;
         case TouchPhase::Moved: HandleMoved(touch, record); break;
         case TouchPhase::Stationary:
@@ -76,14 +76,14 @@ void TouchInputCtrl::HandleMoved(const Touch& touch, TouchInfo& record) {
         record.wasHold = true;
         record.isHold = false;
     }
-    if (!wasDrag) startedDrag.Raise(record);
-    dragged.Raise(record);
+    if (!wasDrag) startedDrag.Invoke(record);
+    dragged.Invoke(record);
 }
 
 void TouchInputCtrl::HandleEnded(const Touch& touch, TouchInfo& record) {
     UpdateMovingFinger(touch, record);
-    if (!record.isDrag && SecondsSince(record) < tapTime) tapped.Raise(record);
-    released.Raise(record);
+    if (!record.isDrag && SecondsSince(record) < tapTime) tapped.Invoke(record);
+    released.Invoke(record);
     const int id = record.touchId;
     std::erase_if(m_Touches, [id](const TouchInfo& r) { return r.touchId == id; });
 }
@@ -99,7 +99,7 @@ void TouchInputCtrl::UpdateHoldingFinger(TouchInfo& existingTouch) {
     if (existingTouch.isHold || existingTouch.isDrag) return;
     if (SecondsSince(existingTouch) < holdTime) return;
     existingTouch.isHold = true;
-    startedHold.Raise(existingTouch);
+    startedHold.Invoke(existingTouch);
 }
 
 // Several fingers at once: each finger has a record of its own, found by its finger id,

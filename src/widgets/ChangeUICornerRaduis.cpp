@@ -48,7 +48,7 @@ void ChangeUICornerRaduis::Awake() {
     ownedMaterial_ = std::make_unique<platform::Material>(kRoundedCornersShader);
     m_Material = ownedMaterial_.get();
     m_Material->name = "ChangeUICornerRaduis";
-    pictures_ = std::make_unique<RoundedCornerPictures>(m_Material);
+    pictures_ = RoundedCornerPictures::AttachTo(*m_Material);
     m_IsDirty = true;
     if (auto* image = GetComponent<platform::UIImage>()) m_Graphic = image;
     if (platform::UIImage* g = m_Graphic.Get(); g != nullptr && m_Material != nullptr) g->material = m_Material;
@@ -91,8 +91,10 @@ void ChangeUICornerRaduis::OnDestroy() {
     platform::UIImage* g = m_Graphic.Get();
     if (!autoCreate) {
         // The image keeps drawing with the material, so the material must outlive us.
-        if (g != nullptr && g->material == m_Material)
-            g->gameObject().AttachSilently(std::make_unique<MaterialKeeper>(std::move(ownedMaterial_), std::move(pictures_)));
+        if (g != nullptr && g->material == m_Material) {
+            g->gameObject().AttachSilently(std::make_unique<MaterialKeeper>(std::move(ownedMaterial_), pictures_));
+            pictures_ = nullptr;
+        }
         return;
     }
     if (g != nullptr && g->material == m_Material) g->material = nullptr;

@@ -42,7 +42,7 @@ public:
     void OnRectTransformDimensionsChange();
 
     platform::Material* material() const { return m_Material; }
-    const RoundedCornerPictures* pictures() const { return pictures_.get(); }
+    const RoundedCornerPictures* pictures() const { return pictures_; }
     platform::UIImage* graphic() const { return m_Graphic.Get(); }
     // Uses this picture instead of the one on the widget's object.
     void SetGraphic(platform::UIImage* image) { m_Graphic = image; }
@@ -57,5 +57,5 @@ private:
     platform::Vector2 lastSize_;
 
     std::unique_ptr<platform::Material> ownedMaterial_;
-    std::unique_ptr<RoundedCornerPictures> pictures_;
+    RoundedCornerPictures* pictures_ = nullptr;  // the material's picture provider, owned by it
 };

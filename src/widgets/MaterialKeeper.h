@@ -12,8 +12,9 @@
 class MaterialKeeper : public platform::Component {
     TS_COMPONENT(MaterialKeeper)
 public:
-    MaterialKeeper(std::unique_ptr<platform::Material> material, std::unique_ptr<RoundedCornerPictures> pictures)
-        : material_(std::move(material)), pictures_(std::move(pictures)) {}
+    // `pictures` is the material's own picture provider.
+    MaterialKeeper(std::unique_ptr<platform::Material> material, RoundedCornerPictures* pictures)
+        : material_(std::move(material)), pictures_(pictures) {}
 
     platform::Material* material() const { return material_.get(); }
 
@@ -23,5 +24,5 @@ public:
 
 private:
     std::unique_ptr<platform::Material> material_;
-    std::unique_ptr<RoundedCornerPictures> pictures_;
+    RoundedCornerPictures* pictures_;
 };

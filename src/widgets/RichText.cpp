@@ -1,15 +1,12 @@
 #include "widgets/RichText.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string_view>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/data/Settings.h"
-#include "platform/data/TemplateStore.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Utf8.h"
+#include "platform/data/AuthoredFields.h"
 #include "platform/ui/PointerEventData.h"
 #include "widgets/LinkOpener.h"
 
@@ -23,18 +20,9 @@ const platform::Regex RichText::s_HrefRegex(R"re(<a href=([^>\n\s]+)>(.*?)(</a>)
 namespace {
 
 constexpr std::string_view kLinkColourEnd = "</color>";
-constexpr const char* kSettingsWindow = "Prefabs/Windows/SettingView";
 
 // Vertex indices count code points; the regex hands out byte offsets.
 int CodePoints(std::string_view utf8) { return static_cast<int>(platform::DecodeUtf8(utf8).size()); }
-
-const platform::TemplateNode::ComponentSpec* FindComponent(const platform::TemplateNode& node, std::string_view type) {
-    for (const auto& c : node.components)
-        if (c.type == type) return &c;
-    for (const auto& child : node.children)
-        if (const auto* found = FindComponent(child, type)) return found;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -64,6 +52,12 @@ std::string RichText::GetOutputText(const std::string& outputText) {
     }
     s_TextBuilder.append(outputText, cursor);
     return s_TextBuilder;
+}
+
+void RichText::ApplyAuthored(const platform::AuthoredFields& f) {
+    Text::ApplyAuthored(f);
+    termsUrl = f.GetString("termsUrl", termsUrl);
+    privacyUrl = f.GetString("privacyUrl", privacyUrl);
 }
 
 void RichText::SetVerticesDirty() {
@@ -142,26 +136,9 @@ void RichText::OnHyperlinkTextInfo(const std::string& info) {
     platform::Log::Info("href:" + info);
 }
 
-std::string RichText::AddressFor(const std::string& linkName) {
-    const bool terms = linkName == "terms";
-    if (!terms && linkName != "privacy") return {};
-    std::string address = AuthoredSettingsAddress(terms ? "termsUrl" : "privacyUrl");
-    if (address.empty())
-        address = platform::Settings::Shared().GetString(terms ? "Settings.TermsUrl" : "Settings.PrivacyUrl", "");
-    return address;
-}
-
-// The settings window's template holds the authored addresses; reading them there keeps the
-// widget free of the window's code, and works before the window was ever opened.
-std::string RichText::AuthoredSettingsAddress(const std::string& field) {
-    if (!platform::Engine::HasCurrent()) return {};
-    platform::TemplateStore& templates = platform::Engine::Current().templates();
-    if (templates.root().empty()) return {};  // no authored data at all
-    std::error_code ec;
-    const std::filesystem::path file = templates.root() / (std::string(kSettingsWindow) + ".json");
-    if (!std::filesystem::exists(file, ec)) return {};  // no settings window in this build
-    const platform::TemplateNode* window = templates.Load(kSettingsWindow);
-    if (window == nullptr) return {};
-    const auto* settings = FindComponent(*window, "SettingView");
-    return settings != nullptr ? settings->fields.GetString(field, "") : std::string{};
+const std::string& RichText::AddressFor(const std::string& linkName) const {
+    static const std::string none;
+    if (linkName == "terms") return termsUrl;
+    if (linkName == "privacy") return privacyUrl;
+    return none;
 }

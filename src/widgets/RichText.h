@@ -4,8 +4,9 @@
 // are kept, and a click inside one raises `onHrefClick` with the link's name. Everything
 // else (font, size, alignment, colour and bold tags) is the plain text element's.
 //
-// The widget answers two names itself: "terms" and "privacy" open the settings window's
-// addresses; any other name is written to the log for whoever wires it up.
+// The widget answers two names itself: "terms" and "privacy" open the addresses authored on
+// the widget ("termsUrl", "privacyUrl"); any other name is written to the log for whoever
+// wires it up.
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "platform/core/Regex.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/core/Event.h"
 
 class RichText : public platform::Text, public platform::IPointerClickHandler {
     TS_COMPONENT(RichText)
@@ -29,9 +30,13 @@ public:
     };
 
     // Listeners get the name of the clicked link.
-    class HrefClickEvent : public platform::UiEvent<const std::string&> {};
+    class HrefClickEvent : public platform::Event<const std::string&> {};
 
     RichText() = default;
+
+    // The pages the "terms" and "privacy" links open; empty when none is authored.
+    std::string termsUrl;
+    std::string privacyUrl;
 
     // The click event; the owner may add its own listeners next to the widget's.
     HrefClickEvent& onHrefClick() { return m_OnHrefClick; }
@@ -47,14 +52,16 @@ public:
     // last vertex (text that did not fit) gets none and cannot be clicked.
     void RefreshLinkBoxes(const std::vector<platform::UIVertex>& vertices);
 
+    // Authored: "termsUrl", "privacyUrl", plus everything a text reads.
+    void ApplyAuthored(const platform::AuthoredFields& f) override;
     void SetVerticesDirty() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnPointerClick(const platform::PointerEventData& data) override;
 
-    // The address the terms or privacy link opens (empty when none is authored anywhere).
-    static std::string AddressFor(const std::string& linkName);
+    // The address the terms or privacy link opens (empty for any other name, or none authored).
+    const std::string& AddressFor(const std::string& linkName) const;
 
     static constexpr const char* kLinkColourTag = "<color=\"#47BEF8\">";
 
@@ -62,13 +69,11 @@ protected:
     void OnPopulateMesh(std::vector<platform::UIVertex>& out) override;
 
 private:
-    static std::string AuthoredSettingsAddress(const std::string& field);
-
     std::string m_OutputText;
     std::vector<HyperlinkInfo> m_HrefInfos;
     HrefClickEvent m_OnHrefClick;
     platform::Ref<RichText> mHyperlinkText;
-    int ownListener_ = 0;  // handle of OnHyperlinkTextInfo on mHyperlinkText's event, 0 when off
+    HrefClickEvent::Token ownListener_ = 0;  // handle of OnHyperlinkTextInfo on mHyperlinkText's event, 0 when off
 
     // Shared by every rich text: one rewrite runs at a time on the UI thread.
     static std::string s_TextBuilder;

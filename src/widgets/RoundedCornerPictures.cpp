@@ -7,9 +7,7 @@
 #include "platform/pictures/Material.h"
 #include "platform/pictures/Sprite.h"
 #include "platform/pictures/SpriteStore.h"
-#include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UIImage.h"
 #include "widgets/RoundedCornerShape.h"
 
 namespace {
@@ -26,39 +24,20 @@ int PictureSide(float designPixels, float scale) {
 }  // namespace
 
 RoundedCornerPictures::RoundedCornerPictures(const platform::Material* material)
-    : material_(material), serial_(++s_NextSerial) {
-    if (material_ != nullptr) s_Owners[material_] = this;
-    Install();
+    : material_(material), serial_(++s_NextSerial) {}
+
+RoundedCornerPictures* RoundedCornerPictures::AttachTo(platform::Material& material) {
+    std::unique_ptr<RoundedCornerPictures> pictures(new RoundedCornerPictures(&material));
+    RoundedCornerPictures* raw = pictures.get();
+    material.SetPictureProvider(std::move(pictures));
+    return raw;
 }
 
-RoundedCornerPictures::~RoundedCornerPictures() {
-    if (auto it = s_Owners.find(material_); it != s_Owners.end() && it->second == this) s_Owners.erase(it);
-}
-
-void RoundedCornerPictures::Install() { platform::UIImage::RoundedCornerHook = &RoundedCornerPictures::PictureForImage; }
-
-const platform::Sprite* RoundedCornerPictures::PictureForImage(const platform::UIImage& image,
-                                                               const platform::Sprite* source,
-                                                               const platform::Material& material) {
-    auto it = s_Owners.find(&material);
-    return it == s_Owners.end() ? nullptr : it->second->PictureFor(image, source, material);
-}
-
-platform::Vector2 RoundedCornerPictures::DrawnSize(const platform::UIImage& image, const platform::Sprite* source) {
-    platform::Vector2 size = image.transform().size;
-    if (image.preserveAspect && source != nullptr && source->width > 0 && source->height > 0 && size.x > 0 &&
-        size.y > 0) {
-        const float fit = std::min(size.x / source->width, size.y / source->height);
-        size = {source->width * fit, source->height * fit};
-    }
-    return size;
-}
-
-const platform::Sprite* RoundedCornerPictures::PictureFor(const platform::UIImage& image,
-                                                          const platform::Sprite* source,
+const platform::Sprite* RoundedCornerPictures::PictureFor(const platform::PictureRequest& request,
                                                           const platform::Material& material) {
     if (!platform::Engine::HasCurrent() || &material != material_) return nullptr;
-    const platform::Vector2 drawn = DrawnSize(image, source);
+    const platform::Sprite* source = request.source;
+    const platform::Vector2 drawn = request.size;
     if (!(drawn.x > 0 && drawn.y > 0)) return nullptr;
     platform::Engine& engine = platform::Engine::Current();
     const float scale = std::clamp(platform::Canvas::Scale(engine.screenSize()), 1.0f, kMaxPixelScale);
@@ -66,7 +45,7 @@ const platform::Sprite* RoundedCornerPictures::PictureFor(const platform::UIImag
     const void* pixels = source != nullptr ? source->image.pixels.data() : nullptr;
 
     ForgetDeadImages();
-    Entry& e = EntryFor(image);
+    Entry& e = EntryFor(request.drawer);
     if (e.picture != nullptr && e.source == source && e.sourcePixels == pixels && e.version == material.version() &&
         e.size == size)
         return e.picture;
@@ -81,7 +60,7 @@ const platform::Sprite* RoundedCornerPictures::PictureFor(const platform::UIImag
     return e.picture;
 }
 
-RoundedCornerPictures::Entry& RoundedCornerPictures::EntryFor(const platform::UIImage& image) {
+RoundedCornerPictures::Entry& RoundedCornerPictures::EntryFor(const platform::Object& image) {
     for (Entry& e : entries_)
         if (e.image == &image) return e;
     Entry e;
@@ -112,7 +91,6 @@ void RoundedCornerPictures::ForgetDeadImages() {
 }
 
 void RoundedCornerPictures::Release() {
-    if (auto it = s_Owners.find(material_); it != s_Owners.end() && it->second == this) s_Owners.erase(it);
     if (platform::Engine::HasCurrent())
         for (const Entry& e : entries_)
             if (e.picture != nullptr) platform::Engine::Current().sprites().Register(e.spriteName, platform::Image{});

@@ -1,49 +1,44 @@
 #pragma once
-// The replacement pictures of the images that carry one rounded-corner material. The
-// widget that owns the material owns one of these; the image drawing code finds it through
-// the material when it asks UIImage::RoundedCornerHook for a picture.
+// The replacement pictures of the images that carry one rounded-corner material: the
+// material's picture provider, put on it by the widget that makes the material, so an image
+// drawn with the material finds its pictures through the material alone.
 //
 // A picture is painted once and kept until the material's values (its version), the source
 // picture or the drawn size change; it lives in the sprite store under a name of its own so
 // the renderer uploads it like any other picture.
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/pictures/PictureProvider.h"
 
 namespace platform {
 class Material;
-class UIImage;
 struct Sprite;
 }  // namespace platform
 
-class RoundedCornerPictures {
+class RoundedCornerPictures : public platform::PictureProvider {
 public:
-    explicit RoundedCornerPictures(const platform::Material* material);
-    ~RoundedCornerPictures();
+    // Makes the pictures of `material` and hands them to it; the material owns them.
+    static RoundedCornerPictures* AttachTo(platform::Material& material);
     RoundedCornerPictures(const RoundedCornerPictures&) = delete;
     RoundedCornerPictures& operator=(const RoundedCornerPictures&) = delete;
 
-    // Puts the drawing hook on UIImage (again, if something took it off).
-    static void Install();
-    // The hook: the picture to draw for `image`, or null to draw it as it is.
-    static const platform::Sprite* PictureForImage(const platform::UIImage& image, const platform::Sprite* source,
-                                                   const platform::Material& material);
-
-    const platform::Sprite* PictureFor(const platform::UIImage& image, const platform::Sprite* source,
-                                       const platform::Material& material);
+    const platform::Sprite* PictureFor(const platform::PictureRequest& request,
+                                       const platform::Material& material) override;
     // Lets go of the material and frees every picture made (the owner is being destroyed).
     void Release();
     // How many pictures were painted so far.
     std::size_t paintCount() const { return paints_; }
 
 private:
+    explicit RoundedCornerPictures(const platform::Material* material);
+
     struct Entry {
-        const platform::UIImage* image = nullptr;
+        const platform::Object* image = nullptr;
         std::shared_ptr<platform::LifeToken> life;  // the image's, so a dead one is noticed
         const platform::Sprite* source = nullptr;
         const void* sourcePixels = nullptr;  // a source re-registered under its name has new pixels
@@ -52,9 +47,8 @@ private:
         std::string spriteName;
         const platform::Sprite* picture = nullptr;
     };
-    Entry& EntryFor(const platform::UIImage& image);
+    Entry& EntryFor(const platform::Object& image);
     void ForgetDeadImages();
-    static platform::Vector2 DrawnSize(const platform::UIImage& image, const platform::Sprite* source);
 
     const platform::Material* material_;
     int serial_;
@@ -63,7 +57,5 @@ private:
     std::vector<std::string> freeNames_;
     std::size_t paints_ = 0;
 
-    // Owner of each rounded-corner material, so the hook finds the pictures of a material.
-    static inline std::map<const platform::Material*, RoundedCornerPictures*> s_Owners;
     static inline int s_NextSerial = 0;
 };

@@ -61,7 +61,7 @@ void UICornerRadius::Awake() {
     ownedMaterial_ = std::make_unique<platform::Material>(kCornerRadiusShader);
     m_Material = ownedMaterial_.get();
     m_Material->name = "UICornerRadius";
-    pictures_ = std::make_unique<RoundedCornerPictures>(m_Material);
+    pictures_ = RoundedCornerPictures::AttachTo(*m_Material);
     m_Graphic = GetComponent<platform::Graphic>();
     ResolveChildPaths();
 }

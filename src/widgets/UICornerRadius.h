@@ -46,7 +46,7 @@ public:
     void MarkChildTargetsDirty() { m_IsApplyToChildsDirty = true; }
 
     platform::Material* material() const { return m_Material; }
-    const RoundedCornerPictures* pictures() const { return pictures_.get(); }
+    const RoundedCornerPictures* pictures() const { return pictures_; }
     platform::Graphic* graphic() const { return m_Graphic.Get(); }
     bool isDirty() const { return m_IsDirty; }
 
@@ -68,5 +68,5 @@ private:
     // The material lives until the widget's memory goes at the end of the frame, so nothing
     // drawn in this frame can be left holding a freed one.
     std::unique_ptr<platform::Material> ownedMaterial_;
-    std::unique_ptr<RoundedCornerPictures> pictures_;
+    RoundedCornerPictures* pictures_ = nullptr;  // the material's picture provider, owned by it
 };

@@ -8,7 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/ui/PointerHandlers.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/core/Event.h"
 
 class UITouchExpandScale : public platform::Component, public platform::IPointerDownHandler,
                            public platform::IPointerClickHandler {
@@ -21,8 +21,8 @@ public:
     bool isScaled = false;   // swollen now
     bool isCanClick = true;  // the widget reacts only while true
 
-    platform::UiEvent<> onTouchDown;
-    platform::UiEvent<> onTouchClick;
+    platform::Event<> onTouchDown;
+    platform::Event<> onTouchClick;
 
     // Authored: "changeScale", "baseScale", "isCanClick".
     void ApplyAuthored(const platform::AuthoredFields& f) override;

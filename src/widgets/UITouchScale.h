@@ -14,7 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/core/Event.h"
 
 class UITouchScale : public platform::Component, public platform::IPointerDownHandler,
                      public platform::IPointerClickHandler {
@@ -28,8 +28,8 @@ public:
     platform::Vector3 baseScale{1, 1, 1};  // the rest scale
     std::function<void()> animComplete;    // after each animation, when set
 
-    platform::UiEvent<> onTouchDown;
-    platform::UiEvent<> onTouchClick;
+    platform::Event<> onTouchDown;
+    platform::Event<> onTouchClick;
 
     // Authored: "changeScale", "animable", "canntRecovery", "baseScale", "target" (child path).
     void ApplyAuthored(const platform::AuthoredFields& f) override;

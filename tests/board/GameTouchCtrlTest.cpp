@@ -18,8 +18,8 @@ protected:
         bool operator==(const Counts&) const = default;
     };
     static Counts Listening(const TouchInputCtrl& c) {
-        return {c.released.listenerCount(), c.dragged.listenerCount(), c.tapped.listenerCount(),
-                c.startedHold.listenerCount()};
+        return {c.released.ListenerCount(), c.dragged.ListenerCount(), c.tapped.ListenerCount(),
+                c.startedHold.ListenerCount()};
     }
     // What a touch screen hands the engine for finger 0: the finger and the mouse copy SDL
     // makes of it.
@@ -47,8 +47,8 @@ protected:
     struct Probe {
         std::vector<std::string> seen;
         void Listen(GestureEvent& event, const std::string& name) {
-            event.Add([this, &event, name](PointerActionInfo&) {
-                seen.push_back(name + "/" + std::to_string(event.listenerCount()));
+            event.AddListener([this, &event, name](PointerActionInfo&) {
+                seen.push_back(name + "/" + std::to_string(event.ListenerCount()));
             });
         }
     };

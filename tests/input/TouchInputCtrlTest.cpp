@@ -68,7 +68,7 @@ public:
 
 private:
     void Listen(GestureEvent& event, std::string name) {
-        event.Add([this, name](PointerActionInfo& info) {
+        event.AddListener([this, name](PointerActionInfo& info) {
             const auto* touch = dynamic_cast<const TouchInfo*>(&info);
             ASSERT_NE(touch, nullptr);
             std::string line = std::to_string(frame) + " " + name;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/BoxCollider2D.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LogCapture.h"
@@ -162,6 +163,30 @@ TEST_F(Core, BrokenTemplatesAreLoggedWithFileAndField) {
     EXPECT_TRUE(namedField);
     EXPECT_TRUE(namedType);
     EXPECT_EQ(engine.templates().LoadFromText("Prefabs/Worse", "{not json"), nullptr);
+}
+
+// A scene naming a type nobody registered (a typo, or a program linked without the whole
+// game library) says which one and which types there are, and builds the rest.
+TEST_F(Core, AnUnknownComponentTypeInASceneListsTheRegisteredTypes) {
+    LogCapture log;
+    engine.templates().LoadFromText("Scenes/Typo", R"({"roots": [{"name": "board", "components": [
+        {"type": "Recorder", "tag": "board"}, {"type": "Recordr"}]}]})");
+    ASSERT_TRUE(engine.templates().BuildScene("Typo"));
+    GameObject* board = engine.scenes().FindRoot("board");
+    ASSERT_NE(board, nullptr);
+    EXPECT_NE(board->GetComponent<Recorder>(), nullptr);
+    std::string error;
+    for (const auto& line : log.Lines())
+        if (line.error && line.text.find("Recordr") != std::string::npos) error = line.text;
+    EXPECT_NE(error.find("Scenes/Typo: roots[0].components[1].type: unknown component type \"Recordr\""),
+              std::string::npos)
+        << error;
+    const std::vector<std::string> names = ComponentRegistry::Names();
+    ASSERT_GT(names.size(), 2u);
+    std::string listed;
+    for (const std::string& name : names) listed += (listed.empty() ? "" : ", ") + name;
+    EXPECT_NE(error.find("Registered types: " + listed), std::string::npos) << error;
+    EXPECT_NE(listed.find("Recorder, "), std::string::npos);
 }
 
 TEST_F(Core, HitTestPutsTheTopPictureFirstAndSkipsHiddenObjects) {

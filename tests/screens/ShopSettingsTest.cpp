@@ -92,10 +92,33 @@ TEST_F(ScreenFlowFixture, ALinkThatCannotOpenShowsItsAddressInASmallWindow) {
     Touch(InWindow("LinkView", "closeBtn"));
     EXPECT_FALSE(WindowShown("LinkView"));
     EXPECT_TRUE(WindowShown("SettingView"));
-    // The link line of the same window reads the same authored address.
-    EXPECT_EQ(RichText::AddressFor("privacy"), settings->privacyUrl);
     backend.SetBrowserWorks(true);
     Touch(InWindow("SettingView", "privacyBtn"));
     EXPECT_FALSE(WindowShown("LinkView"));
     EXPECT_EQ(backend.OpenedUrls().back(), settings->privacyUrl);
+}
+
+// The window's line "Read our Terms and Privacy online": a finger on each link opens the
+// same page as the button of that name.
+TEST_F(ScreenFlowFixture, TheLinksInTheSettingsTextOpenTheButtonsPages) {
+    Click(view->settingBtn);
+    const auto* settings = WindowOf<SettingView>("SettingView");
+    platform::GameObject* line = InWindow("SettingView", "legalLine");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(line, nullptr);
+    RichText* text = line->GetComponent<RichText>();
+    ASSERT_NE(text, nullptr);
+    text->mesh();
+    ASSERT_EQ(text->hrefInfos().size(), 2u);
+    for (const RichText::HyperlinkInfo& link : text->hrefInfos()) {
+        ASSERT_FALSE(link.boxes.empty()) << link.name;
+        const platform::Rect& box = link.boxes[0];
+        const platform::Vector3 centre = text->transform().TransformPoint({box.x + box.width / 2, box.y + box.height / 2, 0});
+        const size_t opened = backend.OpenedUrls().size();
+        TouchAt(platform::Canvas::ToScreen(centre, backend.ScreenSize()));
+        ASSERT_EQ(backend.OpenedUrls().size(), opened + 1) << link.name;
+        EXPECT_EQ(backend.OpenedUrls().back(), link.name == "terms" ? settings->termsUrl : settings->privacyUrl);
+    }
+    EXPECT_EQ(backend.OpenedUrls(), (std::vector<std::string>{"https://tilestack.github.io/terms/",
+                                                              "https://tilestack.github.io/privacy/"}));
 }

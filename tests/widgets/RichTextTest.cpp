@@ -1,18 +1,15 @@
 // Hyperlink text: links rewritten into link-blue runs with their vertex ranges, the boxes the
 // laid-out characters cover, clicks through the event system on real text, and the terms
-// and privacy pages opened from the settings window's addresses.
+// and privacy pages opened from the addresses authored on the widget.
 #include "widgets/RichText.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/LogCapture.h"
 #include "platform/data/Settings.h"
-#include "platform/TempFolder.h"
 #include "platform/data/TemplateStore.h"
 #include "platform/core/Utf8.h"
 #include "platform/ui/UiFixture.h"
@@ -151,35 +148,26 @@ TEST_F(RichTextTest, ClickFollowsTheWidgetsPlaceAndScale) {
     EXPECT_EQ(names, std::vector<std::string>{"x"});
 }
 
-TEST_F(RichTextTest, TermsAndPrivacyOpenAnAddressWithoutLogging) {
+TEST_F(RichTextTest, TermsAndPrivacyOpenTheAddressesAuthoredOnTheWidget) {
+    engine.templates().LoadFromText("Prefabs/Legal", R"({"name": "legal", "size": [600, 100],
+        "components": [{"type": "RichText", "text": "<a href=terms>T</a> <a href=privacy>P</a>",
+                        "termsUrl": "https://example.org/terms", "privacyUrl": "https://example.org/privacy"}]})");
+    RichText* authored =
+        engine.templates().Instantiate(*engine.templates().Load("Prefabs/Legal"), canvas)->GetComponent<RichText>();
+    RichText* bare = Make("x");
+    // A settings key of the same meaning is not an address source.
     Settings::Shared().Open({});
-    RichText* t = Make("x");
+    Settings::Shared().SetString("Settings.TermsUrl", "https://elsewhere.example/terms");
     LogCapture log;
-    t->onHrefClick().Invoke("terms");
-    t->onHrefClick().Invoke("privacy");
-    EXPECT_EQ(backend.OpenedUrls(), (std::vector<std::string>{"", ""})) << "nothing authored: an empty address";
+    for (RichText* t : {authored, bare}) {
+        t->onHrefClick().Invoke("privacy");
+        t->onHrefClick().Invoke("terms");
+    }
+    EXPECT_EQ(backend.OpenedUrls(), (std::vector<std::string>{"https://example.org/privacy", "https://example.org/terms",
+                                                              "", ""}))
+        << "nothing authored: an empty address";
     EXPECT_TRUE(log.Lines().empty());
-
-    Settings::Shared().SetString("Settings.TermsUrl", "https://example.org/terms");
-    t->onHrefClick().Invoke("terms");
-    EXPECT_EQ(backend.OpenedUrls().back(), "https://example.org/terms");
-    Settings::Shared().Open({});
-}
-
-TEST_F(RichTextTest, TheSettingsWindowsAuthoredAddressesComeFirst) {
-    tilestack_test::TempFolder assets("richtext");
-    std::filesystem::create_directories(assets.Path() / "Prefabs/Windows");
-    std::ofstream(assets.Path() / "Prefabs/Windows/SettingView.json")
-        << R"({"name": "SettingView", "children": [{"name": "root", "components": [{"type": "SettingView",
-              "privacyUrl": "https://example.org/privacy", "termsUrl": "https://example.org/terms"}]}]})";
-    engine.templates().SetRoot(assets.Path());
-    Settings::Shared().Open({});
-    Settings::Shared().SetString("Settings.PrivacyUrl", "https://elsewhere.example/privacy");
-    RichText* t = Make("x");
-    t->onHrefClick().Invoke("privacy");
-    t->onHrefClick().Invoke("terms");
-    EXPECT_EQ(backend.OpenedUrls(),
-              (std::vector<std::string>{"https://example.org/privacy", "https://example.org/terms"}));
+    EXPECT_EQ(authored->AddressFor("other"), "");
     Settings::Shared().Open({});
 }
 

@@ -28,6 +28,8 @@ protected:
     static float Float(const Material& m, const char* name) { return m.GetFloat(Shader::PropertyToID(name), -1); }
     static Vector4 Vector(const Material& m) { return m.GetVector(Shader::PropertyToID(kWidthHeightRadiusProperty)); }
     static int Alpha(const Sprite& s, int x, int y) { return s.image.At(x, y)[3]; }
+    // What the image's drawing asks its material for.
+    static const Sprite* Picture(const UIImage& image) { return image.PictureToDraw(); }
 };
 
 }  // namespace
@@ -162,9 +164,9 @@ TEST_F(Corners, ImageIsDrawnFromARoundedPictureKeptUntilSomethingChanges) {
     image->sprite = source;
     auto* w = image->gameObject().AddComponent<UICornerRadius>();
     Frame();
-    ASSERT_NE(UIImage::RoundedCornerHook, nullptr);
-    const Sprite* picture = UIImage::RoundedCornerHook(*image, source, *image->material);
+    const Sprite* picture = Picture(*image);
     ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture, source);
     EXPECT_EQ(picture->width, 200);
     EXPECT_EQ(picture->height, 100);
     // Radius 0.1 of half the shorter side: 5 pixels.
@@ -172,11 +174,11 @@ TEST_F(Corners, ImageIsDrawnFromARoundedPictureKeptUntilSomethingChanges) {
     EXPECT_EQ(Alpha(*picture, 100, 50), 255);
     EXPECT_EQ(Alpha(*picture, 100, 0), 255) << "edges stay, only corners go";
 
-    EXPECT_EQ(UIImage::RoundedCornerHook(*image, source, *image->material), picture);
+    EXPECT_EQ(Picture(*image), picture);
     EXPECT_EQ(w->pictures()->paintCount(), 1u) << "nothing changed: not painted again";
     w->cornerRadius(1);
     w->CheckApply();
-    const Sprite* round = UIImage::RoundedCornerHook(*image, source, *image->material);
+    const Sprite* round = Picture(*image);
     EXPECT_EQ(w->pictures()->paintCount(), 2u);
     EXPECT_EQ(round, picture) << "the same picture name, painted again";
     EXPECT_EQ(Alpha(*round, 0, 0), 0);
@@ -188,7 +190,7 @@ TEST_F(Corners, CropAndRadiusInPixelsAndAPictureForAPlainPanel) {
     UIImage* image = MakeImage({200, 100});  // no picture: a colour panel
     auto* w = image->gameObject().AddComponent<ChangeUICornerRaduis>();
     w->m_cornerRadius(20);
-    const Sprite* picture = UIImage::RoundedCornerHook(*image, nullptr, *image->material);
+    const Sprite* picture = Picture(*image);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(Alpha(*picture, 2, 50), 0) << "inside the 5-pixel crop";
     EXPECT_EQ(Alpha(*picture, 8, 50), 255);
@@ -197,12 +199,15 @@ TEST_F(Corners, CropAndRadiusInPixelsAndAPictureForAPlainPanel) {
     EXPECT_EQ(picture->image.At(100, 50)[0], 255) << "white, so the image's colour tints it";
     image->transform().size = {100, 100};
     Frame();
-    EXPECT_EQ(UIImage::RoundedCornerHook(*image, nullptr, *image->material)->width, 100) << "follows the size";
+    EXPECT_EQ(Picture(*image)->width, 100) << "follows the size";
 }
 
 TEST_F(Corners, MaterialOfNoWidgetDrawsAsItIs) {
     UIImage* image = MakeImage();
-    image->gameObject().AddComponent<ChangeUICornerRaduis>();  // puts the hook in place
+    image->gameObject().AddComponent<ChangeUICornerRaduis>();
+    const Sprite* source = engine.sprites().Register("test/stray", platform::Image(4, 4));
+    image->sprite = source;
     Material stray("UI/RoundedCorners/RoundedCorners");
-    EXPECT_EQ(UIImage::RoundedCornerHook(*image, nullptr, stray), nullptr);
+    image->material = &stray;
+    EXPECT_EQ(Picture(*image), source);
 }

@@ -29,4 +29,11 @@ std::vector<std::string> ComponentRegistry::Names() {
     return out;
 }
 
+std::string ComponentRegistry::KnownTypes() {
+    if (Table().empty()) return "none (the program was not linked with the whole game library)";
+    std::string out;
+    for (auto& [name, f] : Table()) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
 }  // namespace platform

@@ -1,7 +1,10 @@
 #pragma once
 // Component types by their template name, so authored templates and scenes can name the
-// components they carry. Each component's .cpp registers itself with TS_REGISTER_COMPONENT;
-// the executables link the library whole so that no registration is dropped.
+// components they carry. Each component's .cpp registers itself with TS_REGISTER_COMPONENT
+// at static initialisation. Nothing else refers to most of those files, so a program must
+// link the game library whole (tilestack_link_game in CMakeLists.txt), or the linker drops
+// them; a template naming a type that is not registered is reported with the list of the
+// types that are (KnownTypes), which shows at once when a whole program's worth is missing.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +21,8 @@ public:
     static std::unique_ptr<Component> Create(std::string_view typeName);
     static bool Has(std::string_view typeName);
     static std::vector<std::string> Names();
+    // The registered names for an error message: "A, B, C", or a note that there are none.
+    static std::string KnownTypes();
 };
 
 }  // namespace platform

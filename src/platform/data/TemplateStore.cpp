@@ -43,7 +43,8 @@ void ParseNode(const simdjson::dom::element& e, TemplateNode& node, const std::s
     for (const AuthoredFields& c : f.GetObjects("components")) {
         std::string type = c.GetString("type", "");
         if (type.empty() || !ComponentRegistry::Has(type)) {
-            Log::Error(file + ": " + c.path() + ".type: unknown component type \"" + type + "\"");
+            Log::Error(file + ": " + c.path() + ".type: unknown component type \"" + type +
+                       "\"; skipped. Registered types: " + ComponentRegistry::KnownTypes());
             continue;
         }
         node.components.push_back({std::move(type), c});

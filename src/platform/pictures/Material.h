@@ -1,12 +1,15 @@
 #pragma once
 // A material: a shader name plus named float and vector parameters. Our renderer has no
-// shaders; drawing code looks at the shader name and the parameters it knows.
+// shaders; drawing code looks at the shader name and the parameters it knows, and an image
+// asks the material's picture provider, when it carries one, for the picture to draw.
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/core/Object.h"
+#include "platform/pictures/PictureProvider.h"
 
 namespace platform {
 
@@ -34,10 +37,15 @@ public:
     // Grows with every parameter change, so drawing code can cache what it derived.
     unsigned version() const { return version_; }
 
+    // The material owns its provider; null: images draw their own sprite.
+    PictureProvider* pictureProvider() const { return provider_.get(); }
+    void SetPictureProvider(std::unique_ptr<PictureProvider> provider) { provider_ = std::move(provider); }
+
 private:
     std::map<int, float> floats_;
     std::map<int, Vector4> vectors_;
     unsigned version_ = 0;
+    std::unique_ptr<PictureProvider> provider_;
 };
 
 }  // namespace platform

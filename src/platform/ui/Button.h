@@ -3,14 +3,14 @@
 // is interactable and active.
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/core/Event.h"
 
 namespace platform {
 
 class Button : public Selectable, public IPointerClickHandler {
     TS_COMPONENT(Button)
 public:
-    UiEvent<> onClick;
+    Event<> onClick;
 
     void OnPointerClick(const PointerEventData& data) override;
 };

@@ -5,7 +5,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/core/Event.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ class Slider : public Selectable, public IDragHandler {
 public:
     float minValue = 0;
     float maxValue = 1;
-    UiEvent<float> onValueChanged;
+    Event<float> onValueChanged;
 
     // Authored: "minValue", "maxValue", "value", plus the Selectable fields.
     void ApplyAuthored(const AuthoredFields& f) override;

@@ -5,14 +5,14 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/core/Event.h"
 
 namespace platform {
 
 class Toggle : public Selectable, public IPointerClickHandler {
     TS_COMPONENT(Toggle)
 public:
-    UiEvent<bool> onValueChanged;
+    Event<bool> onValueChanged;
 
     // Authored: "isOn", "graphic" (path of the check mark child), plus the Selectable fields.
     void ApplyAuthored(const AuthoredFields& f) override;

@@ -15,8 +15,6 @@ namespace platform {
 
 TS_REGISTER_COMPONENT(UIImage);
 
-UIImage::CornerHook UIImage::RoundedCornerHook = nullptr;
-
 void UIImage::ApplyAuthored(const AuthoredFields& f) {
     Graphic::ApplyAuthored(f);
     preserveAspect = f.GetBool("preserveAspect", preserveAspect);
@@ -29,23 +27,24 @@ void UIImage::SetSprite(const std::string& name) {
     sprite = Engine::HasCurrent() ? Engine::Current().sprites().Get(name) : nullptr;
 }
 
-bool UIImage::WantsRoundedCorners(const Material* material) {
-    return material != nullptr &&
-           (material->shaderName == "Game/UI/UICornerRadius" || material->shaderName == "UI/RoundedCorners/RoundedCorners");
-}
-
-const Sprite* UIImage::SpriteToDraw() const {
-    if (RoundedCornerHook != nullptr && WantsRoundedCorners(material))
-        if (const Sprite* rounded = RoundedCornerHook(*this, sprite, *material)) return rounded;
+const Sprite* UIImage::PictureToDraw() const {
+    if (material != nullptr)
+        if (PictureProvider* provider = material->pictureProvider())
+            if (const Sprite* picture = provider->PictureFor({*this, sprite, FittedSize()}, *material)) return picture;
     return sprite;
 }
 
-Rect UIImage::DrawnRect() const {
+Vector2 UIImage::FittedSize() const {
     Vector2 size = transform().size;
     if (preserveAspect && sprite != nullptr && sprite->width > 0 && sprite->height > 0 && size.x > 0 && size.y > 0) {
         const float fit = std::min(size.x / sprite->width, size.y / sprite->height);
         size = {sprite->width * fit, sprite->height * fit};
     }
+    return size;
+}
+
+Rect UIImage::DrawnRect() const {
+    const Vector2 size = FittedSize();
     const float fill = std::clamp(fillAmount, 0.0f, 1.0f);
     return {-size.x * 0.5f, -size.y * 0.5f, size.x * fill, size.y};
 }
@@ -56,7 +55,7 @@ void UIImage::Render(UiRenderContext& ctx) {
     ClipScope clip(ctx, gameObject());
     if (!clip.Drawable()) return;
     const Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-    const Sprite* s = SpriteToDraw();
+    const Sprite* s = PictureToDraw();
     if (s == nullptr) {
         UiDraw::Fill(ctx, transform(), centre, {r.width, r.height}, color);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // A picture on the UI: a named sprite stretched over the element's rectangle and tinted by
 // its colour, or a plain colour rectangle without a sprite. Bars use the horizontal fill.
+// A material with a picture provider (rounded corners, say) supplies the picture instead.
 // (Named UIImage because platform::Image is the pixel buffer.)
 #include <string>
 
@@ -14,11 +15,6 @@ struct Sprite;
 class UIImage : public Graphic {
     TS_COMPONENT(UIImage)
 public:
-    // Rounded-corner materials need a picture with the corners cut away; the widget that
-    // owns such materials installs this and hands back the replacement (null: draw as is).
-    using CornerHook = const Sprite* (*)(const UIImage& image, const Sprite* source, const Material& material);
-    static CornerHook RoundedCornerHook;
-
     const Sprite* sprite = nullptr;  // borrowed from the sprite store
     bool preserveAspect = false;     // fit the picture inside the rectangle without stretching
     float fillAmount = 1;            // 0..1 of the width shown, from the left edge
@@ -31,11 +27,11 @@ public:
 
     // The rectangle drawn, in the element's space: after aspect fitting and the fill.
     Rect DrawnRect() const;
-    // Whether the material asks for the rounded-corner replacement picture.
-    static bool WantsRoundedCorners(const Material* material);
+    // The picture drawn now: the material's provider's, else the sprite (null: a colour panel).
+    const Sprite* PictureToDraw() const;
 
 private:
-    const Sprite* SpriteToDraw() const;
+    Vector2 FittedSize() const;
 };
 
 }  // namespace platform

@@ -63,7 +63,23 @@ TEST_F(UiButton, ThrowingListenerIsLoggedAndTheOthersStillRun) {
     Tap({0, 0});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(after, 1);
-    EXPECT_TRUE(log.HasPrefix("UI event listener: broken listener"));
+    EXPECT_TRUE(log.HasPrefix("event listener: broken listener"));
+}
+
+// A window's close handler takes another handler off the same button: that one must not
+// run on the tap that removed it.
+TEST_F(UiButton, AListenerTakenOffDuringAClickIsNotCalledByIt) {
+    int later = 0;
+    Event<>::Token laterToken = 0;
+    button->onClick.AddListener([&] { button->onClick.RemoveListener(laterToken); });
+    laterToken = button->onClick.AddListener([&] { ++later; });
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(later, 0);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(button->onClick.ListenerCount(), 2u);
 }
 
 TEST_F(UiButton, RemoveAllListenersSilencesTheButton) {

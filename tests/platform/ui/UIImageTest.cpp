@@ -1,12 +1,14 @@
 // What an image and a text hand to the renderer: stretched, aspect-fitted and filled quads,
-// the rounded-corner replacement picture, one quad per drawn glyph.
+// the picture a material's own provider hands back, one quad per drawn glyph.
 #include "platform/ui/UIImage.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/pictures/Material.h"
+#include "platform/pictures/PictureProvider.h"
 #include "platform/pictures/Sprite.h"
 #include "platform/pictures/SpriteStore.h"
 #include "platform/ui/Text.h"
@@ -35,13 +37,26 @@ private:
     TextureId lastTexture_ = 0;
 };
 
-const Sprite* g_replacement = nullptr;
+// Hands back one picture and notes what it was asked.
+class OnePicture : public PictureProvider {
+public:
+    explicit OnePicture(const Sprite* picture) : picture_(picture) {}
+    const Sprite* PictureFor(const PictureRequest& request, const Material&) override {
+        asked.push_back({request.source, request.size});
+        return picture_;
+    }
+    struct Asked {
+        const Sprite* source;
+        Vector2 size;
+    };
+    std::vector<Asked> asked;
 
-const Sprite* Replace(const UIImage&, const Sprite*, const Material&) { return g_replacement; }
+private:
+    const Sprite* picture_;
+};
 
 class UiImage : public tilestack_test::UiFixture {
 protected:
-    void TearDown() override { UIImage::RoundedCornerHook = nullptr; }
     UIImage* MakeImage(Vector2 size, const Sprite* sprite) {
         UIImage* image = Box("image", canvas, {0, 0}, size)->AddComponent<UIImage>();
         image->sprite = sprite;
@@ -82,21 +97,32 @@ TEST_F(UiImage, QuadFollowsAspectAndFill) {
     }
 }
 
-TEST_F(UiImage, RoundedCornerMaterialAsksTheHookForItsPicture) {
-    const Sprite* plain = engine.sprites().Register("test/plain", Image(8, 8));
-    g_replacement = engine.sprites().Register("test/rounded", Image(8, 8));
-    const TextureId plainTexture = engine.sprites().TextureFor(*plain, renderer);
-    const TextureId roundedTexture = engine.sprites().TextureFor(*g_replacement, renderer);
-    UIImage::RoundedCornerHook = &Replace;
-    Material rounded("UI/RoundedCorners/RoundedCorners"), other("Sprites/Default");
-    UIImage* image = MakeImage({100, 100}, plain);
-    image->material = &other;
-    Draw(*image);
-    image->material = &rounded;
-    Draw(*image);
-    ASSERT_EQ(renderer.quads.size(), 2u);
-    EXPECT_EQ(renderer.quads[0].texture, plainTexture);
-    EXPECT_EQ(renderer.quads[1].texture, roundedTexture);
+// Nothing but the material decides: no widget of any kind exists in this test.
+TEST_F(UiImage, AMaterialWithAPictureProviderSuppliesThePictureDrawn) {
+    const Sprite* tall = engine.sprites().Register("test/tall", Image(50, 100));
+    const Sprite* replacement = engine.sprites().Register("test/rounded", Image(8, 8));
+    const TextureId tallTexture = engine.sprites().TextureFor(*tall, renderer);
+    const TextureId replacementTexture = engine.sprites().TextureFor(*replacement, renderer);
+    Material plain("UI/RoundedCorners/RoundedCorners"), provided("Sprites/Default"), declining("Sprites/Default");
+    auto owned = std::make_unique<OnePicture>(replacement);
+    OnePicture* provider = owned.get();
+    provided.SetPictureProvider(std::move(owned));
+    declining.SetPictureProvider(std::make_unique<OnePicture>(nullptr));
+    UIImage* image = MakeImage({100, 100}, tall);
+    image->preserveAspect = true;
+    image->fillAmount = 0.5f;
+    for (Material* m : {&plain, &provided, &declining}) {
+        image->material = m;
+        Draw(*image);
+    }
+    ASSERT_EQ(renderer.quads.size(), 3u);
+    EXPECT_EQ(renderer.quads[0].texture, tallTexture) << "a shader name alone changes nothing";
+    EXPECT_EQ(renderer.quads[1].texture, replacementTexture);
+    EXPECT_EQ(renderer.quads[2].texture, tallTexture) << "a provider that declines: the sprite as it is";
+    ASSERT_EQ(provider->asked.size(), 1u);
+    EXPECT_EQ(provider->asked[0].source, tall);
+    EXPECT_EQ(provider->asked[0].size, (Vector2{50, 100})) << "fitted to the aspect, before the fill";
+    EXPECT_EQ(renderer.quads[1].size, renderer.quads[0].size) << "the replacement fills the same rectangle";
 }
 
 TEST_F(UiImage, ImageWithoutPictureIsAColourRectangle) {
