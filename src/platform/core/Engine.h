@@ -1,4 +1,6 @@
 #pragma once
+// platform/core, the engine's base: objects, components, scenes, routines, tweens, time, input, the log.
+//
 // The frame loop and the services of the running game: scenes, time, input, pictures,
 // templates, routines, tweens, UI events and drawing. One engine runs at a time; the game
 // reaches it through the static accessors of the service classes (Time, Input, ...).

@@ -1,4 +1,6 @@
 #pragma once
+// platform/data, what is read and kept: data-folder files, JSON, settings, templates, the cipher (crypto/).
+//
 // Files in the persistent data folder. The player's coins and levels live in these files,
 // so writes that replace a file go through WriteAtomic: a crash or a full disk leaves either
 // the old file or the new one, never half of each. Errors are thrown as std::runtime_error

@@ -1,4 +1,6 @@
 #pragma once
+// platform/headless, the backend without a window: tests, autoplay and simulations drive it.
+//
 // The backend without a window. Time moves only when a test or simulation says so, input is
 // what it pushes, sound and opened addresses are recorded for it to read back. Text still
 // goes through the real font rasterizer, made on first use, so a run that never measures

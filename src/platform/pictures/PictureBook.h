@@ -1,4 +1,6 @@
 #pragma once
+// platform/pictures, what is drawn: images, picture recipes and their painter, sprites, the render system.
+//
 // The named picture recipes every screen draws from. Files of recipes are loaded and checked
 // up front; a picture is painted on request, so a backend can bake textures once at start and
 // tests can paint any picture without a window. Emoji need a font, which only a backend has,

@@ -1,4 +1,6 @@
 #pragma once
+// platform/sdl, the one folder that sees SDL: window, renderer, fonts, sound, events, PNG, data folder.
+//
 // The real-window backend: one portrait window for a 720 x 1280 design, an SDL renderer,
 // SDL_ttf fonts and SDL_mixer sound. Works with SDL_VIDEODRIVER=dummy (software renderer),
 // which is how the suite draws real frames on a machine without a display.

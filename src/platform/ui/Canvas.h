@@ -1,4 +1,6 @@
 #pragma once
+// platform/ui, the interface over the scene: canvas, images, texts, buttons, lists, pointer routing.
+//
 // The root of a UI tree drawn over the world. UI positions are design pixels of the
 // 720 x 1280 portrait design, origin at the screen centre, y up. The design is scaled to fit
 // the screen whole; on other shapes the canvas grows past it, and anchors place elements

@@ -1,4 +1,6 @@
 #pragma once
+// platform/data/crypto, the cipher libraries behind the save file; only Crypto calls them.
+//
 // The two libraries that can do the save file's cipher work: OpenSSL on the desktop, the
 // few files of mbedtls in the browser (OpenSSL is far too big to ship to a page). Both take
 // input that Crypto has already checked (key size, whole blocks, Base64 alphabet) and must
