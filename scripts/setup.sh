@@ -27,9 +27,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# SETUP_PACKAGES_ONLY=1: the packages alone, for checks that run before any build.
+[ "${SETUP_PACKAGES_ONLY:-0}" = 1 ] && exit 0
+
 BUILD_DIR="${BUILD_DIR:-build}"
 # A compiler cache, where one is installed, makes rebuilds in several clones cheap.
 LAUNCHER=""
 command -v ccache >/dev/null && LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DTILESTACK_WERROR=ON $LAUNCHER ${CMAKE_EXTRA:-} >/dev/null
-cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}"
+# BUILD_TARGETS: what to build (default: everything).
+cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}" ${BUILD_TARGETS:+--target $BUILD_TARGETS}

@@ -386,6 +386,7 @@ def rest_view():
             node("startBtnLabel", [0, 4], [450, 100], comps=[text("START", BODY + 6, WHITE, True), {"type": "StartLabel"}])]),
         icon_button("shopBtn", "btn_shop", [-90, -210], "SHOP"),
         icon_button("settingBtn", "btn_gear", [90, -210], "SETTINGS"),
+        node("saveNotice", [0, -400], [660, 80], comps=[text("", SMALL, WHITE, True), {"type": "SaveNoticeLine"}]),
     ])
     level = node("level", size=[720, 1280], active=False, comps=[{"type": "ScreenRect"}], children=[
         page_title("levelTitle", "LEVELS"),

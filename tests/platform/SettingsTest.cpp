@@ -99,7 +99,68 @@ TEST(SettingsTest, FlushWritesOnlyAfterAChange) {
     EXPECT_TRUE(s.Dirty());
 }
 
-class DamagedSettingsTest : public ::testing::TestWithParam<const char*> {};
+// A folder name can hold bytes that are no UTF-8; the settings store strings byte for byte
+// and must read them back so, in keys as in values.
+class StrayBytesTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StrayBytesTest, StringsReadBackByteForByte) {
+    TempFolder dir("settings");
+    const std::string value = GetParam();
+    {
+        Settings s;
+        s.Open(dir / "prefs.json");
+        s.SetInt("AppConst.TotalCurrencyCount", 1250);
+        s.SetString("AppConst.PlayerCompleteLevelData", value);
+        s.SetString("key " + value, "v");
+        ASSERT_TRUE(s.Flush());
+    }
+    EXPECT_NE(Files::ReadAll(dir / "prefs.json").find(value), std::string::npos);
+    LogCapture log;
+    Settings again;
+    again.Open(dir / "prefs.json");
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(again.GetInt("AppConst.TotalCurrencyCount", 0), 1250);
+    EXPECT_EQ(again.GetString("AppConst.PlayerCompleteLevelData", ""), value);
+    EXPECT_EQ(again.GetString("key " + value, ""), "v");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, StrayBytesTest,
+                         ::testing::Values("/home/Jos\xe9/.local/share/tilestack/GameData.sav",  // Latin-1
+                                           "\x80\xbf lone tails, \xff, \xc0\xaf overlong",
+                                           "\xed\xa0\x80 a surrogate, cut short: \xe4\xb8",
+                                           "\xe9 beside good text: \xe4\xb8\xad \xf0\x9f\x98\x80",
+                                           "all UTF-8, private use too: \xef\x9e\x81"));
+
+// Spellings no build writes but a hand-edited file may hold read as they always did, and a
+// key this build does not know is kept: the next flush writes it back.
+TEST(SettingsTest, HandWrittenFileReadsAndKeepsKeysItDoesNotKnow) {
+    TempFolder dir("settings");
+    Files::WriteTruncate(dir / "prefs.json", R"( {"future":{"x":[1,{"y":null}]},
+        "ints":{"coins":12.0,"minus":-0,"hundred":1e2,"coins":13,"unknown.key":7},
+        "floats":{"tiny":1e-50,"t":87.25},
+        "strings":{"s":"caf\u00e9 \ud83d\ude00 \/","n":"\n\t"},
+        "ints":{"ignored":"second of a name"}} )");
+    LogCapture log;
+    Settings s;
+    s.Open(dir / "prefs.json");
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(s.GetInt("coins", 0), 13);
+    EXPECT_EQ(s.GetInt("minus", 1), 0);
+    EXPECT_EQ(s.GetInt("hundred", 0), 100);
+    EXPECT_FALSE(s.HasKey("ignored"));
+    EXPECT_EQ(Bits(s.GetFloat("tiny", 1.0f)), Bits(0.0f));
+    EXPECT_EQ(s.GetFloat("t", 0), 87.25f);
+    EXPECT_EQ(s.GetString("s", ""), "caf\xc3\xa9 \xf0\x9f\x98\x80 /");
+    EXPECT_EQ(s.GetString("n", ""), "\n\t");
+    s.SetInt("coins", 14);
+    ASSERT_TRUE(s.Flush());
+    EXPECT_EQ(Files::ReadAll(dir / "prefs.json"),
+              "{\"ints\":{\"coins\":14,\"hundred\":100,\"minus\":0,\"unknown.key\":7},"
+              "\"floats\":{\"t\":87.25,\"tiny\":0.0},"
+              "\"strings\":{\"n\":\"\\u000a\\u0009\",\"s\":\"caf\xc3\xa9 \xf0\x9f\x98\x80 /\"}}");
+}
+
+class DamagedSettingsTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(DamagedSettingsTest, DamagedFileIsKeptAsideAndReadsAsDefaults) {
     TempFolder dir("settings");
@@ -128,7 +189,14 @@ TEST_P(DamagedSettingsTest, DamagedFileIsKeptAsideAndReadsAsDefaults) {
 INSTANTIATE_TEST_SUITE_P(NotOurFormat, DamagedSettingsTest,
                          ::testing::Values("", "\x01\x02garbage", R"({"ints":{"coins":12)", "[1,2]",
                                            R"({"ints":{"coins":"12"}})", R"({"ints":{"coins":1.5}})",
-                                           R"({"floats":[]})", R"({"strings":{"a":3}})"));
+                                           R"({"floats":[]})", R"({"strings":{"a":3}})", "null",
+                                           R"({"ints":{"a":2147483648}})", R"({"strings":{"a":null}})",
+                                           R"({"ints":{"a":1}} {})", R"({"ints":{"a":1},"future":[1,,2]})",
+                                           R"({"future":{"x":tru},"ints":{"a":1}})",
+                                           "{\"future\":" + std::string(300, '[') + std::string(300, ']') + "}",
+                                           // stray bytes beside the character that stands in
+                                           // for one could not be told apart on reading
+                                           "{\"strings\":{\"a\":\"\xe9\xef\x9e\x81\"}}"));
 
 TEST(SettingsTest, FailedFlushIsLoggedAndStaysDirty) {
     TempFolder dir("settings");

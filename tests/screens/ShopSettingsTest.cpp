@@ -89,6 +89,12 @@ TEST_F(ScreenFlowFixture, ALinkThatCannotOpenShowsItsAddressInASmallWindow) {
     Touch(InWindow("SettingView", "termsBtn"));
     ASSERT_TRUE(WindowShown("LinkView"));
     EXPECT_EQ(TextIn("LinkView", "addressText"), settings->termsUrl);
+    // Its shade covers the whole screen, also a desktop window wider than the design.
+    backend.SetScreenSize({1920, 1080});
+    Frame();
+    EXPECT_EQ(InWindow("LinkView", "dim")->transform().size, platform::Canvas::DesignSize(backend.ScreenSize()));
+    backend.SetScreenSize({720, 1280});
+    Frame();
     Touch(InWindow("LinkView", "closeBtn"));
     EXPECT_FALSE(WindowShown("LinkView"));
     EXPECT_TRUE(WindowShown("SettingView"));

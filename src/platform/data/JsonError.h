@@ -1,7 +1,6 @@
 #pragma once
 // What every JSON reader here throws: a syntax error or a value of the wrong type. The
-// message names where, as a field path ("levels[3].tileID: expected an integer") for
-// records and as line and column for authored documents.
+// message names where, as a field path ("levels[3].tileID: expected an integer").
 #include <stdexcept>
 #include <string>
 

@@ -127,16 +127,21 @@ bool JsonReader::ReadBool() {
 // The double that simdjson makes is rounded a second time on the way to float, which can
 // land one step off; the number's own digits parsed as a float cannot.
 float JsonReader::ReadFloat() {
-    od::json_type type{};
-    if (impl_->current.type().get(type) || type != od::json_type::number) FailExpected(*this, impl_->current, "a number");
-    std::string_view token = TrimRight(impl_->current.raw_json_token());
-    double check = 0;
-    if (impl_->current.get_double().get(check)) Fail("expected a number");
+    std::string_view token = ReadNumberText();
     float v = 0;
     auto [end, error] = platform::charconv::FromChars(token.data(), token.data() + token.size(), v);
     if (error == std::errc::result_out_of_range) Fail("number out of the range of a float");
     if (error != std::errc() || end != token.data() + token.size()) Fail("expected a number");
     return v;
+}
+
+std::string_view JsonReader::ReadNumberText() {
+    od::json_type type{};
+    if (impl_->current.type().get(type) || type != od::json_type::number) FailExpected(*this, impl_->current, "a number");
+    std::string_view token = TrimRight(impl_->current.raw_json_token());
+    double check = 0;
+    if (impl_->current.get_double().get(check)) Fail("expected a number");
+    return token;
 }
 
 double JsonReader::ReadDouble() {
@@ -149,7 +154,10 @@ bool JsonReader::ReadString(std::string& out) {
     od::json_type type{};
     if (!impl_->current.type().get(type) && type == od::json_type::null) return false;
     std::string_view v;
-    if (impl_->current.get_string().get(v)) FailExpected(*this, impl_->current, "a string");
+    if (auto error = impl_->current.get_string().get(v)) {
+        if (type == od::json_type::string) Fail(std::string("invalid string: ") + simdjson::error_message(error));
+        FailExpected(*this, impl_->current, "a string");
+    }
     out.assign(v);
     return true;
 }
@@ -208,6 +216,36 @@ bool JsonReader::NextElement() {
     if (auto error = (*frame.element).get(impl_->current))
         Fail(std::string("invalid JSON: ") + simdjson::error_message(error));
     return true;
+}
+
+void JsonReader::SkipValue() { SkipValue(0); }
+
+void JsonReader::SkipValue(int depth) {
+    // Deep enough for any document of ours, shallow enough that a hostile one cannot
+    // exhaust the stack.
+    constexpr int kMaxDepth = 256;
+    if (depth > kMaxDepth) Fail("nested too deeply");
+    od::json_type type{};
+    if (impl_->current.type().get(type)) Fail("expected a value");
+    std::string_view key;
+    std::string text;
+    bool isNull = false;
+    switch (type) {
+        case od::json_type::object:
+            BeginObject();
+            while (NextMember(key)) SkipValue(depth + 1);
+            break;
+        case od::json_type::array:
+            BeginArray();
+            while (NextElement()) SkipValue(depth + 1);
+            break;
+        case od::json_type::number: ReadNumberText(); break;
+        case od::json_type::string: ReadString(text); break;
+        case od::json_type::boolean: ReadBool(); break;
+        case od::json_type::null:
+            if (impl_->current.is_null().get(isNull) || !isNull) Fail("expected a value");
+            break;
+    }
 }
 
 void JsonReader::ReadVector3(Vector3& v) {

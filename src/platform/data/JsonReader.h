@@ -43,6 +43,9 @@ public:
         Read(value);
         EndDocument();
     }
+    // The same two steps for a reader that walks the document with the primitives below.
+    void BeginDocument();
+    void EndDocument();
 
     template <class T>
     void Read(T& value);
@@ -52,6 +55,8 @@ public:
     bool ReadBool();
     float ReadFloat();
     double ReadDouble();
+    // The number's digits as written, for a reader that converts them its own way.
+    std::string_view ReadNumberText();
     // Returns false (and leaves `out`) for null.
     bool ReadString(std::string& out);
     // Returns false for null: there is then nothing to iterate.
@@ -60,14 +65,16 @@ public:
     bool NextMember(std::string_view& key);
     bool BeginArray();
     bool NextElement();
+    // Consumes the current value whatever it is, checking that all of it is well-formed (a
+    // member left unread is skipped by its brackets alone).
+    void SkipValue();
     [[noreturn]] void Fail(std::string_view what) const;
 
 private:
     struct Impl;
 
-    void BeginDocument();
-    void EndDocument();
     void ReadVector3(Vector3& v);
+    void SkipValue(int depth);
 
     // Hands the current member to the field of the same name, if the record has one.
     struct MemberMatcher {

@@ -1,22 +1,22 @@
 #include "platform/data/Settings.h"
 
+#include <cmath>
 #include <cstring>
 #include <exception>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include "platform/data/Files.h"
 #include "platform/data/JsonError.h"
 #include "platform/data/JsonFormat.h"
-#include "platform/data/JsonValue.h"
+#include "platform/data/JsonReader.h"
+#include "platform/data/StrayBytes.h"
+#include "platform/core/CharConv.h"
 #include "platform/core/Log.h"
 
 namespace platform {
 namespace {
-
-const JsonValue& Section(const JsonValue& root, std::string_view name) {
-    const JsonValue& section = root.Get(name);
-    if (!section.IsNull() && !section.IsObject()) throw JsonError(std::string(name) + ": expected an object");
-    return section;
-}
 
 template <class Map>
 void AppendSection(std::string& out, std::string_view name, const Map& values, void (*append)(std::string&, const typename Map::mapped_type&)) {
@@ -62,21 +62,66 @@ void Settings::Open(const std::filesystem::path& file) {
     }
 }
 
+// Numbers are taken from their own digits: a float written shortest reads back exactly,
+// and an integer may be spelled 12.0. A float past a float's range reads as the nearest
+// float value, not as damage.
+static double DoubleFrom(std::string_view digits) {
+    double v = 0;
+    charconv::FromChars(digits.data(), digits.data() + digits.size(), v);
+    return v;
+}
+
+static float FloatFrom(std::string_view digits) {
+    float v = 0;
+    auto [end, error] = charconv::FromChars(digits.data(), digits.data() + digits.size(), v);
+    if (error != std::errc() || end != digits.data() + digits.size()) return static_cast<float>(DoubleFrom(digits));
+    return v;
+}
+
 void Settings::Load(const std::string& text) {
-    JsonValue root = JsonValue::Parse(text);
-    if (!root.IsObject()) throw JsonError("expected an object");
-    for (const auto& m : Section(root, "ints").Members()) {
-        if (!m.value.IsInt()) throw JsonError("ints." + m.key + ": expected an integer");
-        ints_[m.key] = m.value.AsInt();
+    const std::optional<std::string> stoodIn = StrayBytes::StandIn(text);
+    const auto exact = [&](std::string_view s) {
+        std::string out(s);
+        if (stoodIn) StrayBytes::PutBack(out);
+        return out;
+    };
+    JsonReader reader(stoodIn ? *stoodIn : text);
+    // Each member of one section into `map`; a null section holds none.
+    const auto section = [&](auto& map, auto read) {
+        if (!reader.BeginObject()) return;
+        std::string_view key;
+        while (reader.NextMember(key)) {
+            std::string k = exact(key);
+            map[std::move(k)] = read();
+        }
+    };
+    reader.BeginDocument();
+    if (!reader.BeginObject()) reader.Fail("expected an object");
+    // A name given twice counts the first time only. Other members are another build's:
+    // not read, but damage in them is damage all the same.
+    bool ints = false, floats = false, strings = false;
+    std::string_view name;
+    while (reader.NextMember(name)) {
+        if (name == "ints" && !std::exchange(ints, true)) {
+            section(ints_, [&] {
+                const double v = DoubleFrom(reader.ReadNumberText());
+                if (std::trunc(v) != v || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                    reader.Fail("expected an integer");
+                return static_cast<int>(v);
+            });
+        } else if (name == "floats" && !std::exchange(floats, true)) {
+            section(floats_, [&] { return FloatFrom(reader.ReadNumberText()); });
+        } else if (name == "strings" && !std::exchange(strings, true)) {
+            section(strings_, [&] {
+                std::string value;
+                if (!reader.ReadString(value)) reader.Fail("expected a string");
+                return exact(value);
+            });
+        } else {
+            reader.SkipValue();
+        }
     }
-    for (const auto& m : Section(root, "floats").Members()) {
-        if (!m.value.IsNumber()) throw JsonError("floats." + m.key + ": expected a number");
-        floats_[m.key] = m.value.AsFloat();
-    }
-    for (const auto& m : Section(root, "strings").Members()) {
-        if (!m.value.IsString()) throw JsonError("strings." + m.key + ": expected a string");
-        strings_[m.key] = m.value.AsString();
-    }
+    reader.EndDocument();
 }
 
 std::string Settings::Serialize() const {
