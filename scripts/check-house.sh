@@ -5,7 +5,6 @@
 # what their generators write. Runs in a few seconds; CI runs it before the builds and
 # ctest runs it as the test "house".
 #   scripts/check-house.sh [TREE]    (default: this checkout)
-# HOUSE_STRICT=1 fails on the screens includes that are still reported only (see below).
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 root=$(pwd)
@@ -22,17 +21,8 @@ includes() {
 }
 
 hits=$(includes 'screens/' src/board src/props src/persistence)
-if [ -n "$hits" ]; then
-  message="src/board, src/props and src/persistence must not include src/screens (declare an interface in the lower folder and let the screens implement it):
+[ -z "$hits" ] || fail "src/board, src/props and src/persistence must not include src/screens (declare an interface in the lower folder and let the screens implement it):
 $hits"
-  # Until the board's outward interface lands, with which the placeholder seams files go,
-  # the includes it replaces are reported without failing the run.
-  if { [ -e src/board/Seams.cpp ] || [ -e src/persistence/PersistenceSeams.cpp ]; } && [ "${HOUSE_STRICT:-0}" != 1 ]; then
-    printf 'check-house: (reported only while the seams files exist) %s\n' "$message" >&2
-  else
-    fail "$message"
-  fi
-fi
 
 hits=$(includes '(SDL2/)?SDL[A-Za-z0-9_]*\.h' src app tests fuzz bench tools | grep -vE '^(src|tests)/platform/sdl/' || true)
 [ -z "$hits" ] || fail "only src/platform/sdl/ (and its tests) may include SDL:

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# scripts/check-house.sh on copies of this tree: with the screens includes of the lower
-# folders taken out it passes; with one break of each rule it fails and names every file.
+# scripts/check-house.sh on copies of this tree: as it stands it passes; with one break of
+# each rule it fails and names every file.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 work=$(mktemp -d)
@@ -10,10 +10,8 @@ fail() { echo "check_house_test: $*" >&2; exit 1; }
 clean="$work/clean"
 mkdir "$clean"
 cp -r src app tools assets "$clean/"
-find "$clean/src/board" "$clean/src/props" "$clean/src/persistence" -type f \
-  -exec sed -i -E '/^[[:space:]]*#[[:space:]]*include[[:space:]]*"(\.\.\/)*screens\//d' {} +
 echo '#include <SDL.h>' >"$clean/src/platform/sdl/HouseProbe.cpp"  # the backend may
-HOUSE_STRICT=1 scripts/check-house.sh "$clean" >"$work/clean.log" 2>&1 || { cat "$work/clean.log"; fail "a clean tree failed"; }
+scripts/check-house.sh "$clean" >"$work/clean.log" 2>&1 || { cat "$work/clean.log"; fail "a clean tree failed"; }
 
 broken="$work/broken"
 cp -r "$clean" "$broken"
@@ -22,7 +20,7 @@ echo '#include <SDL2/SDL_mixer.h>' >"$broken/src/widgets/HouseProbe.cpp"
 echo '#include "board/TileData.h"' >"$broken/src/platform/core/HouseProbe.h"
 sed -i 's/"sortingOrder": [0-9]*/"sortingOrder": 99/' "$broken/assets/Prefabs/Windows/PauseGameView.json"
 echo '{}' >"$broken/assets/Prefabs/Windows/Forgotten.json"
-if HOUSE_STRICT=1 scripts/check-house.sh "$broken" >"$work/broken.log" 2>&1; then
+if scripts/check-house.sh "$broken" >"$work/broken.log" 2>&1; then
   cat "$work/broken.log"
   fail "a tree breaking every rule passed"
 fi
