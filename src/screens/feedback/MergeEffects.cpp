@@ -106,6 +106,13 @@ void MergeEffects::OnMergeTile(const TileInfo& tile, int k) {
 
 // Runs before the first of the three merge sounds, so they already ring at the new pitch.
 void MergeEffects::OnTripleStarts() {
+    // A combo is one level's: a quick player's first merge of the next level starts again
+    // at 1 instead of carrying on the last level's count.
+    if (logic_ && logic_->playerLevel != comboLevel_) {
+        combo_.Reset();
+        HideCombo();
+        comboLevel_ = logic_->playerLevel;
+    }
     const int count = combo_.OnMerge(platform::Time::time());
     FeedbackAudio::Instance()->TuneMergeChime(count);
     if (count >= 2) ShowCombo(count);

@@ -3,6 +3,7 @@
 // the tile itself is already gone) with a burst of sparks in its face's main colour, and
 // merges in quick succession count up a combo shown beside the tray, each step ringing the
 // merge chime higher. With reduced motion the tiles vanish at once and nothing flies.
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -52,6 +53,7 @@ private:
     platform::Color MainColourOf(const TileInfo& tile);
 
     ComboCounter combo_;
+    int32_t comboLevel_ = 0;  // the level the combo counts in
     platform::Ref<GameLogic> logic_;
     platform::GameObject* badge_ = nullptr;
     platform::Text* label_ = nullptr;

@@ -122,6 +122,22 @@ TEST_F(MergeFeedback, TheComboEndsQuietlyAfterThreeSecondsWithoutAMerge) {
     EXPECT_EQ(AudioManager::Instance()->mergeSound->clip, AudioManager::kMergeClip);
 }
 
+TEST_F(MergeFeedback, ACombosCountEndsWithItsLevel) {
+    Place(1, 13, 3, "C");
+    TapTriple("A", 5);
+    Play(1.0f);
+    TapTriple("B", 9);
+    Play(0.8f);
+    ASSERT_EQ(effects->combo().count(), 2);
+    // The next level, started at once (an autoplay or a quick player): its first merge is
+    // a merge on its own, not the third of the last level's combo.
+    logic->playerLevel += 1;
+    TapTriple("D", 1);
+    Play(0.8f);
+    EXPECT_EQ(effects->combo().count(), 1);
+    EXPECT_FALSE(Badge()->activeSelf());
+}
+
 TEST_F(MergeFeedback, TheTrayClosesUpWithAnEaseNotAJump) {
     TileInfo* a1 = Place(1, 5, 3, "A");
     TileInfo* a2 = Place(1, 5, 7, "A");
