@@ -8,10 +8,18 @@
 #include "platform/data/Files.h"
 #include "platform/data/Settings.h"
 #include "screens/ScreenFlowFixture.h"
+#include "stats/DailyStreakSource.h"
 #include "stats/PlayStats.h"
 #include "stats/StatsView.h"
 
 namespace {
+
+// What the daily challenge's record offers the page, as a component of the scene.
+class FakeDailyRecord : public platform::Component, public DailyStreakSource {
+    TS_COMPONENT(FakeDailyRecord)
+public:
+    std::optional<Streaks> DailyStreaks() const override { return Streaks{3, 7}; }
+};
 
 class StatsPage : public ScreenFlowFixture {
 protected:
@@ -74,6 +82,12 @@ TEST_F(StatsPage, PlayIsCountedShownAndKeptInItsOwnFile) {
         if (entry.is_regular_file() && entry.path().filename() != PlayStats::kFileName) {
             EXPECT_EQ(platform::Files::ReadAll(entry.path()).find("Stats."), std::string::npos) << entry.path();
         }
+}
+
+TEST_F(StatsPage, TheDailyRecordOfTheSceneFillsTheStreakRow) {
+    platform::GameObject::Create("daily")->AddComponent<FakeDailyRecord>();
+    OpenStats();
+    EXPECT_EQ(Stat("dailyStreakValue"), "3 days (best 7)");
 }
 
 TEST(StatsText, TimesAndRatesReadAsAPlayerSaysThem) {
