@@ -29,9 +29,7 @@ constexpr int kMeshDotOrder = -50;  // above the background, below every tile
 // The status line on its dark pill: mint when the record is fair, a light coral when not.
 constexpr platform::Color kFair{0x9F / 255.0f, 0xF0 / 255.0f, 0xD4 / 255.0f, 1};
 constexpr platform::Color kUnfair{0xFF / 255.0f, 0xB4 / 255.0f, 0xA0 / 255.0f, 1};
-// Mesh dots: white where a tile lies inside the board area, faint ink outside it.
-constexpr platform::Color kDotInside{1, 1, 1, 0.9f};
-constexpr platform::Color kDotOutside{0x7A / 255.0f, 0x4A / 255.0f, 0x2A / 255.0f, 0.3f};
+constexpr platform::Color kDot{1, 1, 1, 0.9f};
 constexpr const char* kReady = "Fair at 2 to 7 floors: ready to save";
 
 std::filesystem::path DataFolder() {
@@ -111,7 +109,20 @@ void LayoutEditor::Update() {
     if (!camera) return;
     const platform::Vector3 world = camera->ScreenToWorldPoint(platform::Input::mousePosition());
     int row = 0, column = 0;
-    if (CellAt(world.x, world.y, row, column)) OnCell(row, column);
+    if (!CellAt(world.x, world.y, row, column)) return;
+    // A cell whose tile would stand outside the board area is never fair; a click there
+    // (most often one that missed a control) leaves the record as it was and says why.
+    if (!CellInsideBoard(row, column)) {
+        status_ = "Cell (" + std::to_string(row) + ", " + std::to_string(column) + ") lies outside the board area";
+        statusIsError_ = true;
+        return ShowTexts();
+    }
+    OnCell(row, column);
+}
+
+bool LayoutEditor::CellInsideBoard(int row, int column) const {
+    const GameLogic* logic = logic_.Get();
+    return logic && LayoutCheck::Inside(logic->tileMesh[row][column], logic->TileSize());
 }
 
 bool LayoutEditor::CellAt(float x, float y, int& row, int& column) const {
@@ -126,19 +137,20 @@ bool LayoutEditor::CellAt(float x, float y, int& row, int& column) const {
     return row >= 0 && row < logic->tileMeshRow && column >= 0 && column < logic->tileMeshColumn;
 }
 
-// A dot on every cell of the mesh, bright where a tile would lie inside the board area.
+// A dot on every cell of the mesh where a tile lies inside the board area: the cells a
+// click can set. The mesh's outer cells stay bare, clear of the controls around the board.
 void LayoutEditor::MakeMeshDots() {
     GameLogic* logic = logic_.Get();
     platform::GameObject* root = platform::GameObject::Create("meshDots");
-    const platform::Vector2 tile = logic->TileSize();
     for (int i = 0; i < logic->tileMeshRow; ++i) {
         for (int j = 0; j < logic->tileMeshColumn; ++j) {
+            if (!CellInsideBoard(i, j)) continue;
             platform::GameObject* dot = platform::GameObject::Create("dot", root);
             dot->transform().localPosition = logic->tileMesh[i][j];
             auto* renderer = dot->AddComponent<platform::SpriteRenderer>();
             renderer->SetSprite(kMeshDot);
             renderer->sortingOrder = kMeshDotOrder;
-            renderer->color = LayoutCheck::Inside(logic->tileMesh[i][j], tile) ? kDotInside : kDotOutside;
+            renderer->color = kDot;
         }
     }
 }

@@ -46,6 +46,8 @@ public:
 
     // The mesh cell nearest to a world point, or false when it lies off the mesh.
     bool CellAt(float x, float y, int& row, int& column) const;
+    // Whether a tile on that cell of the mesh lies wholly inside the board area.
+    bool CellInsideBoard(int row, int column) const;
     // Why the draft cannot be saved, or empty; what the status line says.
     const std::string& problem() const { return problem_; }
     const std::string& status() const { return status_; }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 
+#include "persistence/AppConstKeys.h"
+#include "platform/core/LogCapture.h"
 #include "platform/data/Files.h"
 #include "platform/data/Settings.h"
 #include "screens/ScreenFlowFixture.h"
@@ -88,6 +90,41 @@ TEST_F(StatsPage, TheDailyRecordOfTheSceneFillsTheStreakRow) {
     platform::GameObject::Create("daily")->AddComponent<FakeDailyRecord>();
     OpenStats();
     EXPECT_EQ(Stat("dailyStreakValue"), "3 days (best 7)");
+}
+
+// A damaged statistics file met as the game starts: it is kept aside, the page counts from
+// zero, and the player's campaign goes on from where it was, its file as it was.
+TEST_F(StatsPage, ADamagedFileAtTheStartCostsOnlyTheCounters) {
+    engine.reset();
+    AppConst::Clear();
+    const std::string damaged = "{\"ints\":{\"Stats.LevelsWon\":40,";
+    const std::string campaign =
+        R"({"floats":{},"ints":{"AppConst.IsFirstLoginGame":0,"AppConst.IsGuide":1,"AppConst.PlayerCompleteLevel":7},"strings":{}})";
+    platform::Files::WriteTruncate(data / PlayStats::kFileName, damaged);
+    platform::Files::WriteTruncate(data / "settings.json", campaign);
+    platform::Settings::Shared().Open(data / "settings.json");
+    AppConstKeys::ReadAll(platform::Settings::Shared());
+    platform::LogCapture log;
+    StartScene();
+    EXPECT_TRUE(log.HasError("statistics " + (data / PlayStats::kFileName).string() +
+                             " were damaged: counting starts again from zero"));
+    OpenStats();
+    EXPECT_EQ(Stat("levelsWonValue"), "0");
+    Click(InWindow(StatsView::kWindow, "closeBtn"));
+    EXPECT_EQ(AppConst::PlayerCompleteLevel, 7);
+    StartLevel();
+    EXPECT_EQ(logic->playerLevel, 7);
+    EXPECT_FALSE(logic->tileList.empty());
+
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+        if (entry.path().filename().string().starts_with(std::string(PlayStats::kFileName) + ".damaged-")) {
+            ++aside;
+            EXPECT_EQ(platform::Files::ReadAll(entry.path()), damaged);
+        }
+    EXPECT_EQ(aside, 1);
+    EXPECT_EQ(platform::Files::ReadAll(data / "settings.json").find("Stats."), std::string::npos);
+    platform::Settings::Shared().Open({});
 }
 
 TEST(StatsText, TimesAndRatesReadAsAPlayerSaysThem) {
