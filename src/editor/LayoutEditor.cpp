@@ -239,13 +239,16 @@ void LayoutEditor::OnSaveBtnClick() {
         status_ = "Not saved: this run keeps no files";
     } else {
         FirstFloorTilePos record = draft.record;
-        // The authoring label: the floors the record is built to (four for its own floors).
+        // The authoring label, as the layout tool writes it: four for a layout's own floors,
+        // else the highest floor the rule reaches at 7 floors, leaving out the last two
+        // tiles (those that may top the count up to a multiple of three).
         int top = 1;
         if (record.isSpecial) {
             top = LayoutDraft::kSpecialFloors;
         } else {
             LayoutCheck::Problem(*logic, record);  // leaves the 7-floor board
-            for (const TileInfo* t : logic->tileList) top = std::max(top, t->floor);
+            const std::vector<TileInfo*>& tiles = logic->tileList;
+            for (size_t k = 0; k + 2 < tiles.size(); ++k) top = std::max(top, tiles[k]->floor);
         }
         record.floor = top;
         std::string said;

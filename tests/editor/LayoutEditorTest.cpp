@@ -172,6 +172,10 @@ TEST_F(LayoutEditorTest, ASavedRecordComesBackToTheCampaignAsSaved) {
     const FirstFloorTilePosConfig saved = UserLayouts::Read(LayoutsFile());
     ASSERT_EQ(saved.allFirstFloorTilePosList.size(), 1u);
     FirstFloorTilePos record = saved.allFirstFloorTilePosList[0];
+    // Saved unchanged, it is the authored record itself but for its Id.
+    FirstFloorTilePos authored = logic->firstFloorTilePos.allFirstFloorTilePosList.at(0);
+    authored.Id = record.Id;
+    EXPECT_EQ(platform::ToJson(record), platform::ToJson(authored));
 
     Click("backBtn");
     Play(2.5f);  // the launch's second, then the game scene
