@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "board/GameLogic.h"
-#include "board/LayoutCheck.h"
 #include "persistence/AppConst.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
@@ -72,5 +71,10 @@ protected:
         return r;
     }
     // Generates only the layout of a record (no faces), as a new level would.
-    void Generate(const FirstFloorTilePos& record, int floors) { LayoutCheck::Generate(*logic, record, floors); }
+    void Generate(const FirstFloorTilePos& record, int floors) {
+        logic->InitGameData();
+        logic->selectedFirstFloor = record;
+        logic->CreateTiles(record.firstFloorTileList, 1);
+        logic->CreateOtherFloorTile(floors);
+    }
 };

@@ -4,12 +4,12 @@
 #include <map>
 
 #include "board/BoardFixture.h"
-#include "board/LayoutCheck.h"
 #include "platform/core/LogCapture.h"
 
 namespace {
-constexpr float kLeft = LayoutCheck::kBoardArea.left, kRight = LayoutCheck::kBoardArea.right;
-constexpr float kBottom = LayoutCheck::kBoardArea.bottom, kTop = LayoutCheck::kBoardArea.top;
+// The board area of the 720 x 1280 design in world units (100 px each): below the HUD,
+// above the tile box.
+constexpr float kLeft = -3.55f, kRight = 3.55f, kBottom = -3.92f, kTop = 4.3f;  // bottom: the tray's top edge
 const std::vector<int> kLevels = {1, 45, 61, 130, 181, 241, 300, 301, 360};
 
 class EveryLayout : public BoardFixture {
