@@ -2,7 +2,7 @@
 """Authors the game scene, its windows and the grid cells as JSON templates.
 
 Run from the repository root: python3 tools/make_screens.py
-Writes assets/Scenes/Game.json, assets/Prefabs/Windows/*.json, assets/Prefabs/Cells/*.json
+Writes assets/Scenes/Game.json and LayoutEditor.json, assets/Prefabs/Windows/*.json, assets/Prefabs/Cells/*.json
 and assets/data/BackgroundImageConfig.json. The layout is for the 720 x 1280 design;
 roots that carry ScreenRect take the real screen's size, so bars anchored to their
 edges follow a taller phone; backgrounds cover the whole screen (ScreenCover) and the prop
@@ -138,7 +138,7 @@ def settle_view():
             icon_button("restartButton", "btn_restart", [-85, -290]),
             text_button("continueButton", "button_primary", [140, -290], [250, 100], "NEXT", HEADING),
         ], pos=(0, -60)),
-    ], more_comps=[{"type": "ResultCues"}])
+    ], more_comps=[{"type": "ResultCues"}, {"type": "ResultTally"}])
 
 
 def pause_view():
@@ -273,6 +273,55 @@ def prop_offer_view():
     ])
 
 
+def stats_view():
+    def row(name, caption, y, value_size=BODY, value_width=300):
+        return node(name + "Row", [0, y], [560, 54], children=[
+            label(name + "Label", caption, [-140, 0], [280, 50], BODY, INK, True, "MiddleLeft"),
+            label(name + "Value", "0", [280 - value_width / 2, 0], [value_width, 50], value_size, INK, False,
+                  "MiddleRight")])
+
+    def wins(stars, x):
+        picture = stars_row("winsStars%d" % stars, stars, [0, 18], 34, 36)
+        picture.pop("active", None)  # every count shows its own picture here
+        return node("winsWith%d" % stars, [x, 0], [170, 90], children=[
+            picture, label("winsWithStars%d" % stars, "0", [0, -26], [160, 44], BODY, INK, True)])
+
+    def bar(k):
+        x = -220 + (k - 1) * 110
+        return [node("bar%d" % k, [x, -100], [64, 6], comps=[image(color="#FFC83D"),
+                                                              {"type": "UICornerRadius", "cornerRadius": 0.2}]),
+                label("barValue%d" % k, "0", [x, -75], [100, 36], SMALL, INK, True)]
+
+    def block(k):
+        x = -220 + (k - 1) * 110
+        first = (k - 1) * 60 + 1
+        caption = "%d-%d" % (first, first + 59) if k < 5 else "%d+" % first
+        return [label("blockName%d" % k, caption, [x, -140], [108, 36], SMALL - 4, INK, True),
+                label("blockRate%d" % k, "—", [x, -178], [108, 36], SMALL, INK)]
+
+    chart_bars = [n for k in range(1, 6) for n in bar(k)]
+    chart_blocks = [n for k in range(1, 6) for n in block(k)]
+    return window("StatsView", 30, [
+        panel("panel", [640, 1080], [
+            header("STATISTICS", 490),
+            row("levelsWon", "Levels won", 385),
+            row("timePlayed", "Time played", 331),
+            row("bestCombo", "Best combo", 277),
+            row("dailyStreak", "Daily streak", 223),
+            row("propsUsed", "Props used", 169, SMALL - 2, 350),
+            label("winsTitle", "Wins by stars", [0, 110], [560, 44], SMALL, INK, True),
+            node("winsRow", [0, 45], [560, 90], children=[wins(1, -180), wins(2, 0), wins(3, 180)]),
+            label("chartTitle", "Best stars per block of 60 levels", [0, -30], [560, 44], SMALL, INK, True),
+            node("chartArea", [0, -170], [560, 200], comps=[image(color="#F2C89444"),
+                                                            {"type": "UICornerRadius", "cornerRadius": 0.06}],
+                 children=chart_bars),
+            node("chartLegend", [0, -145], [560, 200], children=chart_blocks),
+            label("rateTitle", "Win rate per block", [0, -365], [560, 36], SMALL - 4, INK),
+            text_button("closeBtn", "button_primary", [0, -450], [300, 100], "CLOSE", HEADING),
+        ]),
+    ])
+
+
 def link_view():
     return window("LinkView", 50, [
         panel("panel", [600, 440], [
@@ -375,6 +424,14 @@ def grid(name, columns, cell, spacing, size, template, y):
                                            "cellTemplates": {template: "Prefabs/Cells/" + template}}])
 
 
+def corner_button(name, sprite, side, caption, behaviour):
+    """A round button in a top corner of the home page, side -1 left or 1 right."""
+    corner = node(name + "Corner", [side * 280, -90], [130, 160], anchor=[0, 1],
+                  children=[icon_button(name, sprite, [0, 10], caption, size=96)])
+    corner["children"][0]["components"].append(behaviour)
+    return corner
+
+
 def rest_view():
     home = node("home", size=[720, 1280], comps=[{"type": "ScreenRect"}], children=[
         node("logoTile", [0, 360], [150, 164], comps=[image("tile_body")], children=[
@@ -386,7 +443,11 @@ def rest_view():
             node("startBtnLabel", [0, 4], [450, 100], comps=[text("START", BODY + 6, WHITE, True), {"type": "StartLabel"}])]),
         icon_button("shopBtn", "btn_shop", [-90, -210], "SHOP"),
         icon_button("settingBtn", "btn_gear", [90, -210], "SETTINGS"),
+        # Where a save that failed or a file kept aside is told, once.
         node("saveNotice", [0, -400], [660, 80], comps=[text("", SMALL, WHITE, True), {"type": "SaveNoticeLine"}]),
+        corner_button("statsBtn", "btn_stats", -1, "STATS", {"type": "OpenWindowButton", "windowName": "StatsView"}),
+        # Desktop only: the button hides itself in the browser.
+        corner_button("layoutEditorBtn", "btn_layouts", 1, "EDITOR", {"type": "LayoutEditorButton"}),
     ])
     level = node("level", size=[720, 1280], active=False, comps=[{"type": "ScreenRect"}], children=[
         page_title("levelTitle", "LEVELS"),
@@ -427,6 +488,7 @@ def game_scene():
         node("GameTouchCtrl", comps=[{"type": "GameTouchCtrl"}]),
         node("guideFinger2", active=False, comps=[{"type": "SpriteRenderer", "sprite": "pointer", "order": 20000}]),
         node("Feedback", comps=[{"type": "MergeEffects"}, {"type": "DangerCues"}, {"type": "LessonCues"}]),
+        node("Stats", comps=[{"type": "StatsRecorder"}]),
         audio(),
         node("UI", comps=[
             {"type": "Canvas", "sortingOrder": 0},
@@ -439,6 +501,42 @@ def game_scene():
     ]}
 
 
+# --- the layout editor ----------------------------------------------------------------
+
+def layout_editor_scene():
+    def small(name, caption, pos, size, sprite="button_secondary"):
+        return text_button(name, sprite, pos, size, caption, SMALL)
+    top = node("editorTop", [0, -105], [720, 210], anchor=[0, 1], children=[
+        icon_button("backBtn", "btn_back", [-295, 40], size=90),
+        label("editorTitle", "LAYOUT EDITOR", [0, 40], [440, 70], HEADING, WHITE, True),
+        small("clearBtn", "CLEAR", [280, 40], [130, 76]),
+        node("infoPill", [0, -50], [700, 96], comps=[image("lesson_pill")], children=[
+            label("countsLine", "", [0, 20], [670, 40], SMALL - 2, WHITE, True),
+            label("statusLine", "", [0, -20], [670, 40], SMALL - 2, WHITE, True)]),
+    ])
+    bottom = node("editorBottom", [0, 130], [720, 260], anchor=[0, -1], children=[
+        small("ruleBtn", "RULE", [-170, 70], [330, 90]),
+        icon_button("fewerFloorsBtn", "button_round", [45, 70], size=84),
+        label("fewerFloorsSign", "-", [45, 74], [84, 84], TITLE, INK, True),
+        label("floorsLabel", "3 floors", [155, 70], [150, 60], BODY - 4, WHITE, True),
+        icon_button("moreFloorsBtn", "button_round", [265, 70], size=84),
+        label("moreFloorsSign", "+", [265, 74], [84, 84], TITLE, INK, True),
+        small("editFloorBtn", "FLOOR 1", [-240, -40], [190, 90]),
+        text_button("saveBtn", "button_primary", [-20, -40], [200, 90], "SAVE", BODY),
+        text_button("myLayoutsBtn", "button_secondary", [222, -40], [256, 90], "MY LAYOUTS: OFF", SMALL - 4),
+    ])
+    return {"roots": [
+        node("Main Camera", comps=[{"type": "Camera", "orthographicSize": 6.4, "backgroundColor": "#3B2A20"},
+                                   {"type": "CameraCtrl", "designWidth": 720, "designHeight": 1280}]),
+        node("BackgroundCanvas", comps=[{"type": "Canvas", "sortingOrder": -10}], children=[
+            node("gameBg", size=[720, 1600], comps=[image("bg_meadow"), {"type": "ScreenCover"}])]),
+        {"name": "Board", "template": "Prefabs/Board"},
+        audio(),
+        node("UI", comps=[{"type": "Canvas", "sortingOrder": 0}, {"type": "ScreenRect"}, {"type": "LayoutEditor"}],
+             size=[720, 1280], children=[top, bottom]),
+    ]}
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -448,8 +546,9 @@ def write(path, data):
 
 def main():
     write("assets/Scenes/Game.json", game_scene())
+    write("assets/Scenes/LayoutEditor.json", layout_editor_scene())
     for make in (settle_view, pause_view, reward_view, shop_view, setting_view, privacy_view, guide_view,
-                 prop_offer_view, link_view):
+                 prop_offer_view, link_view, stats_view):
         w = make()
         write("assets/Prefabs/Windows/%s.json" % w["name"], w)
     write("assets/Prefabs/Cells/LevelItemPrefab.json", level_cell())

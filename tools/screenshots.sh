@@ -116,8 +116,9 @@ EOS
   run() {
     dir=$(mktemp -d)
     printf '%s' "$1" > "$dir/settings.json"
+    shift
     cat > "$dir/s.txt"
-    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN" --seed 3 --window "$size" --data-dir "$dir" --script "$dir/s.txt" >/dev/null 2>&1
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN" --seed 3 --window "$size" --data-dir "$dir" --script "$dir/s.txt" "$@" >/dev/null 2>&1
     rm -rf "$dir"
   }
   run '{"ints":{"AppConst.PlayerCompleteLevel":10,"AppConst.IsGuide":1,"AppConst.IsFirstLoginGame":0,"AppConst.HintCount":5}}' <<EOS
@@ -149,6 +150,28 @@ at 6.6 screenshot $OUT/offer-$tag.png
 at 6.8 click 230 $(c 835)
 at 151.4 screenshot $OUT/danger-time-$tag.png
 at 151.6 quit
+EOS
+  # The statistics page after play in four blocks: the autoplayer plays four levels from
+  # the first of each, headless, as a new game at that level; then the page from the home.
+  dir=$(mktemp -d)
+  for level in 1 61 121 181; do
+    printf '{"ints":{"AppConst.IsGuide":1,"AppConst.IsFirstLoginGame":0,"AppConst.IsNewGame":1,"AppConst.PlayerCompleteLevel":%s}}' "$level" > "$dir/settings.json"
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN" --headless --autoplay 4 --seed 3 --data-dir "$dir" >/dev/null 2>&1
+  done
+  cat > "$dir/s.txt" <<EOS
+at 1.6 click 80 $(t 80)
+at 2.2 screenshot $OUT/stats-$tag.png
+at 2.4 quit
+EOS
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN" --seed 3 --window "$size" --data-dir "$dir" --script "$dir/s.txt" >/dev/null 2>&1
+  rm -rf "$dir"
+  # The layout editor with the first authored layout, then cleared and refused on SAVE.
+  run '{}' --scene LayoutEditor <<EOS
+at 1.0 screenshot $OUT/editor-$tag.png
+at 1.2 click 640 $(t 60)
+at 1.4 click 340 $(b 1185)
+at 1.8 screenshot $OUT/editor-refused-$tag.png
+at 1.9 quit
 EOS
 done
 # The game screen at 1x and 2x of the design.

@@ -4,6 +4,7 @@
 
 #include "board/BoardFeedback.h"
 #include "board/GameLogic.h"
+#include "board/UserLayouts.h"
 #include "persistence/AppConst.h"
 #include "platform/data/AuthoredFields.h"
 #include "platform/core/Engine.h"
@@ -69,6 +70,8 @@ void GameLogic::Start() {
     InitTileBox();
     SetTileMeshInScene();
     if (authoredDataProblem.empty()) authoredDataProblem = CheckAuthoredData(kLayoutsFile, kFacesFile);
+    // After the check: a record of the player's that cannot be dealt is skipped, never fatal.
+    if (authoredDataProblem.empty()) UserLayouts::AddWhenSwitchedOn(*this);
     if (!authoredDataProblem.empty()) {
         platform::Log::Error("no level can be dealt: " + authoredDataProblem);
         platform::Engine::Current().ReportFatal(authoredDataProblem);

@@ -65,8 +65,12 @@ protected:
     void Click(const platform::GameObject* target) {
         ASSERT_NE(target, nullptr);
         ASSERT_TRUE(target->activeInHierarchy()) << target->name << " is not shown";
+        ClickAt(platform::Canvas::ToScreen(target->transform().position(), backend.ScreenSize()));
+    }
+    // The same at a screen point (a place on the board, through the camera).
+    void ClickAt(platform::Vector2 screen) {
         platform::RawEvent e;
-        e.position = platform::Canvas::ToScreen(target->transform().position(), backend.ScreenSize());
+        e.position = screen;
         e.button = 1;
         e.kind = platform::RawEvent::Kind::MouseDown;
         backend.Push(e);
