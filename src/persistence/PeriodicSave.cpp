@@ -40,8 +40,12 @@ void Finish(const SaveFileWriter::Outcome& outcome) {
     platform::Settings& settings = platform::Settings::Shared();
     AppConstKeys::Write(settings, *outcome.keys);
     // Flushed before it is said, so the line below never names progress that is not on disk.
+    // One line for each save this write answers: a save whose turn was taken by a newer one
+    // is stored with the newer state.
     if (settings.Flush())
-        platform::Log::Info("periodic save stored: newest level " + std::to_string(settings.GetInt("AppConst.PlayerCompleteLevel", 1)));
+        for (int k = 0; k < outcome.savesWithKeys; ++k)
+            platform::Log::Info("periodic save stored: newest level " +
+                                std::to_string(settings.GetInt("AppConst.PlayerCompleteLevel", 1)));
 }
 
 std::string FormatSeconds(float seconds) {
@@ -91,6 +95,14 @@ void SubmitSave(GameLogic& logic, bool withKeys) {
     const std::string path = Save::SaveFilePath();
     std::optional<AppConstKeys::Values> keys;
     if (withKeys) keys = KeysAfterWrite(path);
+    // A save goes behind the write in hand without waiting (a newer one takes its turn),
+    // unless that write is more than a level behind it: then it waits for a write at most a
+    // level behind and stores the keys of the writes done before it, so a stop at any moment
+    // finds the file at most one level ahead of the stored progress, never several levels
+    // whose wins the stored progress does not know. Only a disk slower than a whole level of
+    // play (a game running far faster than real time) ever waits here.
+    const size_t records = logic.completeLevelList.size();
+    if (writer.WaitForAWriteOf(records > 0 ? records - 1 : 0)) FinishDone(writer);
     writer.Submit(logic.completeLevelList, path, SaveKey::Get(), std::move(keys));
     // With the line above once the write is stored, the log shows how much play a stop
     // could have cost, in game time, whatever the speed of the disk.

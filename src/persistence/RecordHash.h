@@ -22,6 +22,13 @@ public:
         return hash.Finish();
     }
 
+    // A fingerprint of bytes: a text read back from a file is checked against the one it had.
+    static uint64_t OfText(std::string_view text) {
+        RecordHash hash;
+        hash.MixBytes(text);
+        return hash.Finish();
+    }
+
     // Called by a record's Reflect for each of its fields. Names are left out: they are
     // the same for every record of a type.
     template <class F>

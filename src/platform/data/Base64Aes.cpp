@@ -1,5 +1,8 @@
 #include "platform/data/Base64Aes.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -17,6 +20,7 @@ namespace platform::Crypto {
 namespace {
 
 constexpr size_t kBlock = 16;
+constexpr size_t kGroupBytes = 48;  // three blocks: 64 Base64 characters of their own
 // 1 MiB of text opens to 768 KiB: whole quads and whole cipher blocks.
 constexpr size_t kPieceText = size_t{1} << 20;
 constexpr size_t kPieceBytes = kPieceText / 4 * 3;
@@ -92,6 +96,20 @@ void EncodeBytes(const unsigned char* s, size_t n, char* out) {
     }
 }
 
+// Working memory mapped for one call and unmapped after it.
+struct Scratch {
+    explicit Scratch(size_t n) : size(n) {
+        void* p = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::runtime_error("no memory for " + std::to_string(n) + " bytes of the save file");
+        data = static_cast<char*>(p);
+    }
+    ~Scratch() { ::munmap(data, size); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    char* data = nullptr;
+    size_t size = 0;
+};
+
 // `fetch(at, n, scratch)` hands back the `n` characters of the text from `at`.
 using Fetch = std::function<const char*(size_t at, size_t n, std::vector<char>& scratch)>;
 
@@ -133,11 +151,15 @@ PaddedText Decipher(size_t textSize, const Fetch& fetch, std::string_view key32)
 
 }  // namespace
 
-std::string SealBase64Aes(std::string_view plain, std::string_view key32) {
+namespace {
+
+std::string Seal(std::string_view plain, std::string_view key32, bool last) {
     if (key32.size() != 32)
         throw std::runtime_error("AES-256 needs a 32-byte key, got " + std::to_string(key32.size()) + " bytes");
-    // PKCS#7: always 1 to 16 bytes of padding, each holding the count.
-    const size_t pad = kBlock - plain.size() % kBlock;
+    if (!last && plain.size() % kGroupBytes != 0)
+        throw std::logic_error("a part of the text to seal that is not the last must be whole 48-byte groups");
+    // PKCS#7: always 1 to 16 bytes of padding, each holding the count, after the last part.
+    const size_t pad = last ? kBlock - plain.size() % kBlock : 0;
     const size_t cipherSize = plain.size() + pad;
     const size_t textSize = cipherSize / 3 * 4 + (cipherSize % 3 ? 4 : 0);
     std::string text(textSize, '\0');
@@ -155,6 +177,14 @@ std::string SealBase64Aes(std::string_view plain, std::string_view key32) {
     return text;
 }
 
+}  // namespace
+
+std::string SealBase64Aes(std::string_view plain, std::string_view key32) { return Seal(plain, key32, true); }
+
+std::string SealBase64AesPart(std::string_view plain, std::string_view key32, bool last) {
+    return Seal(plain, key32, last);
+}
+
 PaddedText DecipherBase64Aes(std::string_view text, std::string_view key32) {
     return Decipher(
         text.size(), [text](size_t at, size_t, std::vector<char>&) { return text.data() + at; }, key32);
@@ -162,6 +192,10 @@ PaddedText DecipherBase64Aes(std::string_view text, std::string_view key32) {
 
 PaddedText DecipherBase64AesFile(const std::filesystem::path& file, std::string_view key32) {
     const FileForReading reader(file);
+    return DecipherBase64AesFile(reader, key32);
+}
+
+PaddedText DecipherBase64AesFile(const FileForReading& reader, std::string_view key32) {
     return Decipher(
         reader.Size(),
         [&reader](size_t at, size_t n, std::vector<char>& scratch) {
@@ -170,6 +204,37 @@ PaddedText DecipherBase64AesFile(const std::filesystem::path& file, std::string_
             return static_cast<const char*>(scratch.data());
         },
         key32);
+}
+
+void DecipherBase64AesRange(const FileForReading& file, std::string_view key32, size_t offset, size_t n, char* out) {
+    if (n == 0) return;
+    if (key32.size() != 32)
+        throw std::runtime_error("AES-256 needs a 32-byte key, got " + std::to_string(key32.size()) + " bytes");
+    constexpr size_t kGroupText = 64;
+    const size_t textSize = file.Size();
+    const size_t first = offset / kGroupBytes;
+    const size_t end = (offset + n + kGroupBytes - 1) / kGroupBytes;
+    const size_t at = first * kGroupText;
+    const size_t to = std::min(end * kGroupText, textSize);
+    if (to <= at || (to - at) % 4 != 0)
+        throw std::runtime_error("Base64: no whole quads for bytes " + std::to_string(offset) + " to " +
+                                 std::to_string(offset + n) + " in a text of " + std::to_string(textSize));
+    // Scratch of its own mapping, not the allocator's: it is made on helper threads between the
+    // records those threads read, and freed pieces of that size would stay as holes among them.
+    const size_t chars = to - at;
+    const Scratch scratch(chars + chars / 4 * 3);
+    char* text = scratch.data;
+    auto* bytes = reinterpret_cast<unsigned char*>(scratch.data + chars);
+    file.ReadAt(at, text, chars);
+    size_t padding = 0;
+    if (to == textSize) padding = text[chars - 1] == '=' ? (text[chars - 2] == '=' ? 2 : 1) : 0;
+    const size_t got = DecodeQuads(text, chars, at, padding, bytes);
+    const size_t from = offset - first * kGroupBytes;
+    if (got % kBlock != 0 || from + n > got)
+        throw std::runtime_error("AES: bytes " + std::to_string(offset) + " to " + std::to_string(offset + n) +
+                                 " are not whole blocks of the text");
+    Cipher(bytes, got, key32, false);
+    std::memcpy(out, bytes + from, n);
 }
 
 }  // namespace platform::Crypto
