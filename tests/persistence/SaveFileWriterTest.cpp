@@ -21,6 +21,29 @@ namespace {
 
 using tilestack_test::SaveFolderFixture;
 
+// Holds the first write made from now on in hand, just before its rename, until Release().
+// Made before the writer, so the writer has finished when the hook goes.
+class FirstWriteHeld {
+public:
+    FirstWriteHeld() {
+        platform::Files::SetAtomicWriteHookForTests([this] {
+            if (!first_) return;
+            first_ = false;
+            entered_.set_value();
+            released_.wait();
+        });
+    }
+    ~FirstWriteHeld() { platform::Files::SetAtomicWriteHookForTests({}); }
+    void WaitUntilHeld() { entered_.get_future().wait(); }
+    void Release() { release_.set_value(); }
+
+private:
+    std::promise<void> release_;
+    std::shared_future<void> released_ = release_.get_future().share();
+    std::promise<void> entered_;
+    bool first_ = true;  // the writer thread's only
+};
+
 class SaveFileWriterTest : public SaveFolderFixture {
 protected:
     static std::string Whole(std::vector<LevelInfoToSave>& records) {
@@ -172,29 +195,19 @@ TEST_F(SaveFileWriterTest, AFileInAnotherSpellingIsWrittenBackInOurs) {
 // having none of its own), and the file ends with the newest records.
 TEST_F(SaveFileWriterTest, SavesAskedForDuringAWriteNeverWaitAndTheNewestTakesTheTurn) {
     platform::Files::CreateDirectories(Folder() / "Save");
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::promise<void> entered;
-    bool first = true;
-    platform::Files::SetAtomicWriteHookForTests([&] {
-        if (!first) return;
-        first = false;
-        entered.set_value();
-        released.wait();
-    });
+    FirstWriteHeld held;
     std::vector<LevelInfoToSave> records{MakeLevel(1, 4)};
     SaveFileWriter writer;
     writer.Submit(records, SavePath(), SaveKey::kDefault, AppConstKeys::Values{int32_t{1}});
-    entered.get_future().wait();  // the first write is in hand and held there
+    held.WaitUntilHeld();
     records.push_back(MakeLevel(2, 5));
     writer.Submit(records, SavePath(), SaveKey::kDefault, AppConstKeys::Values{int32_t{2}});
     records[1].remainTileList.pop_back();
     writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
     EXPECT_TRUE(writer.Busy());
     EXPECT_TRUE(writer.TakeOutcomes().empty());
-    release.set_value();
+    held.Release();
     writer.Wait();
-    platform::Files::SetAtomicWriteHookForTests({});
 
     const auto outcomes = writer.TakeOutcomes();
     ASSERT_EQ(outcomes.size(), 2u);
@@ -212,30 +225,20 @@ TEST_F(SaveFileWriterTest, SavesAskedForDuringAWriteNeverWaitAndTheNewestTakesTh
 // ahead of the stored progress when the program is stopped.
 TEST_F(SaveFileWriterTest, ASaveMoreThanALevelAheadOfTheWriteInHandWaitsForANearerOne) {
     platform::Files::CreateDirectories(Folder() / "Save");
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::promise<void> entered;
-    bool first = true;
-    platform::Files::SetAtomicWriteHookForTests([&] {
-        if (!first) return;
-        first = false;
-        entered.set_value();
-        released.wait();
-    });
+    FirstWriteHeld held;
     std::vector<LevelInfoToSave> records{MakeLevel(1, 4)};
     SaveFileWriter writer;
     writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
-    entered.get_future().wait();
+    held.WaitUntilHeld();
     EXPECT_FALSE(writer.WaitForAWriteOf(1)) << "the write in hand holds one record: no wait";
     records.push_back(MakeLevel(2, 4));
     writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
     auto waiting = std::async(std::launch::async, [&] { return writer.WaitForAWriteOf(2); });
     EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
         << "returned while only a write of one record was in hand";
-    release.set_value();
+    held.Release();
     EXPECT_TRUE(waiting.get());
     writer.Wait();
-    platform::Files::SetAtomicWriteHookForTests({});
     EXPECT_EQ(OpenFile(SavePath()), Whole(records));
 }
 
