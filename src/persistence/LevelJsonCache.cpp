@@ -26,25 +26,38 @@ void ForEachInPieces(size_t count, const F& each) {
 
 LevelText::LevelText(std::string json) : own_(std::move(json)), size_(own_.size()) {}
 
-LevelText::LevelText(std::shared_ptr<const OpenedSaveFile> file, size_t offset, size_t size, uint64_t check, bool ours)
-    : file_(std::move(file)), offset_(offset), size_(size), check_(check), settled_(ours) {}
+LevelText::LevelText(std::shared_ptr<const OpenedSaveFile> file, size_t offset, size_t size, uint64_t fingerprint)
+    : file_(std::move(file)), offset_(offset), size_(size), check_(fingerprint), settled_(false) {}
 
-std::string LevelText::ReadBack() const {
-    std::string text(size_, '\0');
-    CopyTo(text.data());
-    return text;
+void LevelText::ReadFromFile(char* out) const {
+    try {
+        file_->Read(offset_, size_, out);
+    } catch (const std::exception& e) {
+        throw LostLevelText(std::string("a level record's text can no longer be read back from the save file (") +
+                            e.what() + ")");
+    }
 }
 
 void LevelText::Settle() const {
     if (settled_) return;
-    const platform::PaddedText text = platform::PaddedText::Copy(ReadBack());
+    platform::PaddedText text(size_);
+    ReadFromFile(text.data());
+    // The text is checked by what it reads to: the record read from it at the load.
     LevelInfoToSave record;
-    platform::FromPaddedJson(text.view(), record);  // read once already, at the load
+    try {
+        platform::FromPaddedJson(text.view(), record);
+    } catch (const std::exception&) {
+        throw LostLevelText("a level record's text in the save file changed while the game ran");
+    }
+    if (RecordHash::Of(record) != check_)
+        throw LostLevelText("a level record's text in the save file changed while the game ran");
     std::string ours = platform::ToJson(record);
     if (ours != text.view()) {
         own_ = std::move(ours);
         size_ = own_.size();
         file_.reset();
+    } else {
+        check_ = RecordHash::OfText(text.view());
     }
     settled_ = true;
 }
@@ -54,12 +67,8 @@ void LevelText::CopyTo(char* out) const {
         std::memcpy(out, own_.data(), own_.size());
         return;
     }
-    try {
-        file_->Read(offset_, size_, out);
-    } catch (const std::exception& e) {
-        throw LostLevelText(std::string("a level record's text can no longer be read back from the save file (") +
-                            e.what() + ")");
-    }
+    if (!settled_) throw std::logic_error("a level record's text from a file is copied only once settled");
+    ReadFromFile(out);
     if (RecordHash::OfText({out, size_}) != check_)
         throw LostLevelText("a level record's text in the save file changed while the game ran");
 }
@@ -95,12 +104,12 @@ std::vector<LevelJsonCache::Piece> LevelJsonCache::Pieces(std::vector<LevelInfoT
 void LevelJsonCache::Seed(const SaveDocument& document, size_t count) {
     kept_.clear();
     if (!document.file) return;
-    count = std::min({count, document.levels.size(), document.fingerprints.size(), document.textChecks.size()});
+    count = std::min({count, document.levels.size(), document.fingerprints.size()});
     kept_.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const LevelSpan& span = document.levels[i];
         kept_[i] = Kept{document.fingerprints[i], std::make_shared<const LevelText>(document.file, span.offset, span.size,
-                                                                                    document.textChecks[i], false)};
+                                                                                    document.fingerprints[i])};
     }
 }
 

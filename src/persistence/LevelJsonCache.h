@@ -35,15 +35,16 @@ class LevelText {
 public:
     // Text our writer made.
     explicit LevelText(std::string json);
-    // The `size` bytes at `offset` of a save file's document, whose RecordHash::OfText is
-    // `check`. `ours`: known to be what our writer makes of the record they read to.
-    LevelText(std::shared_ptr<const OpenedSaveFile> file, size_t offset, size_t size, uint64_t check, bool ours);
+    // The `size` bytes at `offset` of a save file just read, the text of a record whose
+    // RecordHash is `fingerprint`; not known to be in our writer's form until settled.
+    LevelText(std::shared_ptr<const OpenedSaveFile> file, size_t offset, size_t size, uint64_t fingerprint);
     LevelText(const LevelText&) = delete;
     LevelText& operator=(const LevelText&) = delete;
 
     // Puts a text from a file not known to be ours in our writer's form, byte for byte:
     // where the file spelled the record otherwise (white space, another spelling of a
-    // number), its text becomes what our writer makes of it.
+    // number), its text becomes what our writer makes of it. Throws LostLevelText when the
+    // file no longer holds the record it held.
     void Settle() const;
     bool Settled() const { return settled_; }
     size_t Size() const { return size_; }
@@ -56,13 +57,13 @@ public:
     bool InMemory() const { return !file_; }
 
 private:
-    std::string ReadBack() const;
+    void ReadFromFile(char* out) const;
 
     mutable std::shared_ptr<const OpenedSaveFile> file_;
     mutable std::string own_;
     mutable size_t offset_ = 0;
     mutable size_t size_ = 0;
-    mutable uint64_t check_ = 0;
+    mutable uint64_t check_ = 0;  // RecordHash::OfText once settled, the record's RecordHash before
     mutable bool settled_ = true;
 };
 

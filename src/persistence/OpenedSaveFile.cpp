@@ -14,6 +14,10 @@ void OpenedSaveFile::Read(size_t offset, size_t n, char* out) const {
     platform::Crypto::DecipherBase64AesRange(file_, key_, offset, n, out);
 }
 
+void OpenedSaveFile::ReadGroups(size_t offset, size_t n, char* out, char* text) const {
+    platform::Crypto::DecipherBase64AesGroups(file_, key_, offset, n, out, text);
+}
+
 size_t OpenedSaveFile::PlainSize() const {
     const size_t text = file_.Size();
     if (text < 4 || text % 4 != 0) throw std::runtime_error("Base64: length " + std::to_string(text) + " is not a multiple of 4");

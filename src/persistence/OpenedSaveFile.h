@@ -22,6 +22,9 @@ public:
     platform::PaddedText Decipher() const;
     // Bytes [offset, offset + n) of the document. Throws when the file does not hold them.
     void Read(size_t offset, size_t n, char* out) const;
+    // The same opened in place for `offset` on a 48-byte group: `out` has room for `n` rounded
+    // up to whole groups, `text` for 64 characters a group.
+    void ReadGroups(size_t offset, size_t n, char* out, char* text) const;
     // The length of the document, from the padding of its last block. Throws for a text
     // that is not whole cipher blocks in Base64 or a last block that is not padded.
     size_t PlainSize() const;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "persistence/RecordHash.h"
@@ -65,7 +66,6 @@ bool ReadEach(const char* text, size_t base, const std::vector<LevelSpan>& spans
     const size_t first = out.size();
     out.resize(first + spans.size());
     document.fingerprints.resize(first + spans.size());
-    document.textChecks.resize(first + spans.size());
     std::atomic<bool> failed{false};
     platform::Parallel::RunChunks((spans.size() + kLevelsPerPiece - 1) / kLevelsPerPiece, [&](size_t p) {
         const size_t to = std::min(spans.size(), (p + 1) * kLevelsPerPiece);
@@ -76,7 +76,6 @@ bool ReadEach(const char* text, size_t base, const std::vector<LevelSpan>& spans
                 // alone also proves it holds exactly one record.
                 platform::FromPaddedJson(record, out[first + i]);
                 document.fingerprints[first + i] = RecordHash::Of(out[first + i]);
-                document.textChecks[first + i] = RecordHash::OfText(record);
             } catch (const std::exception&) {
                 failed = true;
             }
@@ -95,7 +94,6 @@ void Clear(SaveDocument& document) {
     document.save.reset();
     document.levels.clear();
     document.fingerprints.clear();
-    document.textChecks.clear();
 }
 
 }  // namespace
@@ -138,45 +136,55 @@ std::optional<Save> SaveDocumentReader::Read(std::string_view json) { return Rea
 bool SaveDocumentReader::ReadInWindows(const OpenedSaveFile& file, size_t windowBytes, SaveDocument& document) {
     const size_t plain = file.PlainSize();
     if (plain < kHead.size() + kLevelOpening.size() + kTail.size()) return false;
-    std::vector<LevelInfoToSave> records;
-    // `window` holds the text from `base` on: the unfinished record of the last window, then
-    // the bytes opened next.
-    size_t base = kHead.size();
-    size_t next = 0;  // the first byte not yet opened
+    // Windows start on whole 48-byte groups, so each piece opens in place.
+    constexpr size_t kGroup = 48;
+    static_assert(platform::PaddedText::kPadding >= kGroup);  // the last piece may open past the end
+    windowBytes = std::max(kGroup, windowBytes / kGroup * kGroup);
+    const size_t piece = std::min(kDecipherPiece, windowBytes);
+    const size_t textPerPiece = piece / kGroup * 64;
+    const std::unique_ptr<char[]> text(new char[(windowBytes + piece - 1) / piece * textPerPiece]);
+    // One buffer, made once (unless a record outgrows it): the unfinished record of a window
+    // is moved to its front, and the next bytes are opened behind it.
     platform::PaddedText window;
-    size_t held = 0;
+    std::vector<LevelInfoToSave> records;
+    size_t next = 0;  // the first byte of the document not yet opened
+    size_t held = 0;  // bytes of the last window's unfinished record
+    const char* heldAt = nullptr;
     while (next < plain) {
         const size_t n = std::min(windowBytes, plain - next);
-        platform::PaddedText grown(held + n);
-        if (held) std::memcpy(grown.data(), window.data() + (window.size() - held), held);
-        const size_t pieces = (n + kDecipherPiece - 1) / kDecipherPiece;
-        platform::Parallel::RunChunks(pieces, [&](size_t p) {
-            const size_t at = p * kDecipherPiece;
-            file.Read(next + at, std::min(kDecipherPiece, n - at), grown.data() + held + at);
+        if (window.size() < held + n) {
+            platform::PaddedText bigger(std::max(held + n, windowBytes + windowBytes / 4));
+            if (held) std::memcpy(bigger.data(), heldAt, held);
+            window = std::move(bigger);
+        } else if (held) {
+            std::memmove(window.data(), heldAt, held);
+        }
+        platform::Parallel::RunChunks((n + piece - 1) / piece, [&](size_t p) {
+            const size_t at = p * piece;
+            file.ReadGroups(next + at, std::min(piece, n - at), window.data() + held + at, text.get() + p * textPerPiece);
         });
-        if (next == 0) {
-            if (!HasOurHead(grown.view())) return false;
-            std::memmove(grown.data(), grown.data() + kHead.size(), grown.size() - kHead.size());
-            grown.Shorten(grown.size() - kHead.size());
-        }
+        const size_t base = next - held;  // where the window's first byte stands in the document
+        std::string_view body(window.data(), held + n);
         next += n;
-        window = std::move(grown);
-        std::string_view text = window.view();
-        const bool last = next == plain;
-        if (last) {
-            if (text.size() < kTail.size() || text.substr(text.size() - kTail.size()) != kTail) return false;
-            text.remove_suffix(kTail.size());
+        const bool first = base == 0, last = next == plain;
+        if (first) {
+            if (!HasOurHead(body)) return false;
+            body.remove_prefix(kHead.size());
         }
-        std::vector<LevelSpan> spans = SplitRecords(text);
+        if (last) {
+            if (body.size() < kTail.size() || body.substr(body.size() - kTail.size()) != kTail) return false;
+            body.remove_suffix(kTail.size());
+        }
+        std::vector<LevelSpan> spans = SplitRecords(body);
         held = 0;
         if (!last) {  // the last record of a window may go on in the next
-            held = window.size() - spans.back().offset;
+            held = body.size() - spans.back().offset;
+            heldAt = body.data() + spans.back().offset;
             spans.pop_back();
         }
-        if (!ReadEach(window.data(), base, spans, records, document)) return false;
-        base += window.size() - held;
+        const size_t skip = static_cast<size_t>(body.data() - window.data());
+        if (!ReadEach(body.data(), base + skip, spans, records, document)) return false;
     }
-    if (held) return false;
     document.save.emplace();
     document.save->playerCompleteLevel = std::move(records);
     return true;

@@ -28,12 +28,10 @@ struct LevelSpan {
 struct SaveDocument {
     std::optional<Save> save;  // none for the literal null
     // When read record by record: where the text of each record lies (exactly one JSON
-    // object, as it stands in the file), the RecordHash of the record it read to, and
-    // RecordHash::OfText of the text, to check it when it is read back; in list order.
-    // Empty when the document was read in one piece.
+    // object, as it stands in the file) and the RecordHash of the record it read to, in list
+    // order. Empty when the document was read in one piece.
     std::vector<LevelSpan> levels;
     std::vector<uint64_t> fingerprints;
-    std::vector<uint64_t> textChecks;
     // The file the document was deciphered from, when it came from one, held open.
     std::shared_ptr<const OpenedSaveFile> file;
 };
@@ -41,7 +39,7 @@ struct SaveDocument {
 class SaveDocumentReader {
 public:
     // Bytes of the document opened at a time.
-    static constexpr size_t kWindowBytes = 48 * 16384 * 8;
+    static constexpr size_t kWindowBytes = 48 * 16384 * 16;
 
     // Throws platform::JsonError as the record reader does, and what the file's deciphering
     // throws for a damaged file.

@@ -279,36 +279,46 @@ TEST_F(SaveFileWriterTest, SavesAfterALoadWithAndWithoutChangesHoldTheSameBytesA
 // texts the writer would copy: that save fails and says so, the file is left as it is, and
 // the next save formats every record anew, so nothing of the player's is written wrong.
 TEST_F(SaveFileWriterTest, AFileChangedUnderTheGameFailsOneSaveAndTheNextFormatsEverything) {
-    std::vector<LevelInfoToSave> records;
-    for (int l = 1; l <= 6; ++l) records.push_back(MakeLevel(l, 5));
-    platform::Files::CreateDirectories(Folder() / "Save");
-    SaveFileWriter writer;
-    writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
-    writer.Wait();
-    ASSERT_TRUE(writer.TakeOutcomes().at(0).written);
+    for (const bool fromALoad : {false, true}) {
+        SCOPED_TRACE(fromALoad ? "texts from the file read at start" : "texts from the file last written");
+        std::vector<LevelInfoToSave> records;
+        for (int l = 1; l <= 6; ++l) records.push_back(MakeLevel(l, 5));
+        platform::Files::CreateDirectories(Folder() / "Save");
+        SaveFileWriter writer;
+        if (fromALoad) {
+            WriteFile(SavePath(), Whole(records));
+            SaveDocument document = Save::LoadPlayerDocument(SavePath());
+            records = std::move(document.save->playerCompleteLevel);
+            writer.cache().Seed(document, records.size());
+        } else {
+            writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
+            writer.Wait();
+            ASSERT_TRUE(writer.TakeOutcomes().at(0).written);
+        }
 
-    const std::string damaged(64, 'Q');  // in place: the open file sees it
-    const int fd = ::open(SavePath().c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::pwrite(fd, damaged.data(), damaged.size(), 256), static_cast<ssize_t>(damaged.size()));
-    ::close(fd);
-    const std::string before = platform::Files::ReadAll(SavePath());
+        const std::string damaged(64, 'Q');  // in place: the open file sees it
+        const int fd = ::open(SavePath().c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, damaged.data(), damaged.size(), 256), static_cast<ssize_t>(damaged.size()));
+        ::close(fd);
+        const std::string before = platform::Files::ReadAll(SavePath());
 
-    records[5].starCount = 1;
-    writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
-    writer.Wait();
-    auto outcomes = writer.TakeOutcomes();
-    ASSERT_EQ(outcomes.size(), 1u);
-    EXPECT_FALSE(outcomes[0].written);
-    EXPECT_TRUE(outcomes[0].textsLost);
-    EXPECT_NE(outcomes[0].error.find("changed"), std::string::npos) << outcomes[0].error;
-    EXPECT_EQ(platform::Files::ReadAll(SavePath()), before);
+        records[5].starCount = 1;
+        writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
+        writer.Wait();
+        auto outcomes = writer.TakeOutcomes();
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_FALSE(outcomes[0].written);
+        EXPECT_TRUE(outcomes[0].textsLost);
+        EXPECT_NE(outcomes[0].error.find("changed"), std::string::npos) << outcomes[0].error;
+        EXPECT_EQ(platform::Files::ReadAll(SavePath()), before);
 
-    writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
-    EXPECT_EQ(writer.cache().LastRewritten(), records.size());
-    writer.Wait();
-    EXPECT_TRUE(writer.TakeOutcomes().at(0).written);
-    EXPECT_EQ(OpenFile(SavePath()), Whole(records));
+        writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
+        EXPECT_EQ(writer.cache().LastRewritten(), records.size());
+        writer.Wait();
+        EXPECT_TRUE(writer.TakeOutcomes().at(0).written);
+        EXPECT_EQ(OpenFile(SavePath()), Whole(records));
+    }
 }
 
 // The browser build has no threads: the write is done before Submit returns, in order,

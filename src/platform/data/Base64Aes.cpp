@@ -1,7 +1,5 @@
 #include "platform/data/Base64Aes.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -95,20 +93,6 @@ void EncodeBytes(const unsigned char* s, size_t n, char* out) {
         out[3] = '=';
     }
 }
-
-// Working memory mapped for one call and unmapped after it.
-struct Scratch {
-    explicit Scratch(size_t n) : size(n) {
-        void* p = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p == MAP_FAILED) throw std::runtime_error("no memory for " + std::to_string(n) + " bytes of the save file");
-        data = static_cast<char*>(p);
-    }
-    ~Scratch() { ::munmap(data, size); }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    char* data = nullptr;
-    size_t size = 0;
-};
 
 // `fetch(at, n, scratch)` hands back the `n` characters of the text from `at`.
 using Fetch = std::function<const char*(size_t at, size_t n, std::vector<char>& scratch)>;
@@ -206,8 +190,13 @@ PaddedText DecipherBase64AesFile(const FileForReading& reader, std::string_view 
         key32);
 }
 
-void DecipherBase64AesRange(const FileForReading& file, std::string_view key32, size_t offset, size_t n, char* out) {
-    if (n == 0) return;
+namespace {
+
+// Opens the groups that hold bytes [offset, offset + n) into `bytes` (which starts at the
+// first group's first byte), reading their characters into `text`; returns where `offset`
+// stands in `bytes`.
+size_t OpenGroups(const FileForReading& file, std::string_view key32, size_t offset, size_t n, unsigned char* bytes,
+                  char* text) {
     if (key32.size() != 32)
         throw std::runtime_error("AES-256 needs a 32-byte key, got " + std::to_string(key32.size()) + " bytes");
     constexpr size_t kGroupText = 64;
@@ -219,12 +208,7 @@ void DecipherBase64AesRange(const FileForReading& file, std::string_view key32, 
     if (to <= at || (to - at) % 4 != 0)
         throw std::runtime_error("Base64: no whole quads for bytes " + std::to_string(offset) + " to " +
                                  std::to_string(offset + n) + " in a text of " + std::to_string(textSize));
-    // Scratch of its own mapping, not the allocator's: it is made on helper threads between the
-    // records those threads read, and freed pieces of that size would stay as holes among them.
     const size_t chars = to - at;
-    const Scratch scratch(chars + chars / 4 * 3);
-    char* text = scratch.data;
-    auto* bytes = reinterpret_cast<unsigned char*>(scratch.data + chars);
     file.ReadAt(at, text, chars);
     size_t padding = 0;
     if (to == textSize) padding = text[chars - 1] == '=' ? (text[chars - 2] == '=' ? 2 : 1) : 0;
@@ -234,7 +218,25 @@ void DecipherBase64AesRange(const FileForReading& file, std::string_view key32, 
         throw std::runtime_error("AES: bytes " + std::to_string(offset) + " to " + std::to_string(offset + n) +
                                  " are not whole blocks of the text");
     Cipher(bytes, got, key32, false);
+    return from;
+}
+
+}  // namespace
+
+void DecipherBase64AesRange(const FileForReading& file, std::string_view key32, size_t offset, size_t n, char* out) {
+    if (n == 0) return;
+    const size_t groups = (offset % kGroupBytes + n + kGroupBytes - 1) / kGroupBytes + 1;
+    std::vector<char> scratch(groups * (64 + kGroupBytes));
+    auto* bytes = reinterpret_cast<unsigned char*>(scratch.data() + groups * 64);
+    const size_t from = OpenGroups(file, key32, offset, n, bytes, scratch.data());
     std::memcpy(out, bytes + from, n);
+}
+
+void DecipherBase64AesGroups(const FileForReading& file, std::string_view key32, size_t offset, size_t n, char* out,
+                             char* text) {
+    if (n == 0) return;
+    if (offset % kGroupBytes != 0) throw std::logic_error("bytes opened in place must start on a 48-byte group");
+    OpenGroups(file, key32, offset, n, reinterpret_cast<unsigned char*>(out), text);
 }
 
 }  // namespace platform::Crypto

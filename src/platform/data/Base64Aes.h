@@ -37,5 +37,9 @@ PaddedText DecipherBase64AesFile(const FileForReading& file, std::string_view ke
 // whole text is not checked. Throws std::runtime_error when the file is too short for them,
 // is not Base64 there, or cannot be read.
 void DecipherBase64AesRange(const FileForReading& file, std::string_view key32, size_t offset, size_t n, char* out);
+// The same for `offset` on a 48-byte group, opened in place: `out` has room for `n` bytes
+// rounded up to whole groups, `text` for their 64 characters each. Allocates nothing.
+void DecipherBase64AesGroups(const FileForReading& file, std::string_view key32, size_t offset, size_t n, char* out,
+                             char* text);
 
 }  // namespace platform::Crypto
