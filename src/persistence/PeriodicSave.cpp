@@ -86,7 +86,16 @@ AppConstKeys::Values KeysAfterWrite(const std::string& path) {
     return values;
 }
 
-void SubmitSave(GameLogic& logic, bool withKeys) {
+void LogSaveTaken() {
+    // With the line below once the write is stored, the log shows how much play a stop
+    // could have cost, in game time, whatever the speed of the disk.
+    platform::Log::Info("periodic save at game time " + FormatSeconds(platform::Time::time()) + ": newest level " +
+                        std::to_string(AppConst::PlayerCompleteLevel));
+}
+
+// `earlier`: saves with keys asked for while the last write was in hand, which this one
+// answers too.
+void SubmitSave(GameLogic& logic, bool withKeys, int earlier = 0) {
     SaveFileWriter& writer = SaveWriterOf(logic);
     FinishDone(writer);
     if (!platform::Files::HasDataFolder()) throw std::runtime_error("no data folder: this run keeps no progress");
@@ -103,20 +112,31 @@ void SubmitSave(GameLogic& logic, bool withKeys) {
     // play (a game running far faster than real time) ever waits here.
     const size_t records = logic.completeLevelList.size();
     if (writer.WaitForAWriteOf(records > 0 ? records - 1 : 0)) FinishDone(writer);
-    writer.Submit(logic.completeLevelList, path, SaveKey::Get(), std::move(keys));
-    // With the line above once the write is stored, the log shows how much play a stop
-    // could have cost, in game time, whatever the speed of the disk.
-    if (withKeys)
-        platform::Log::Info("periodic save at game time " + FormatSeconds(platform::Time::time()) + ": newest level " +
-                            std::to_string(AppConst::PlayerCompleteLevel));
+    writer.Submit(logic.completeLevelList, path, SaveKey::Get(), std::move(keys), earlier);
+    if (withKeys) LogSaveTaken();
+}
+
+// The periodic save's work: the level in play is snapshotted and the records handed over.
+void TakeSave(GameLogic& logic, int earlier) {
+    try {
+        logic.SaveCurLevelRemainTiles();
+        SubmitSave(logic, true, earlier);
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("periodic save failed: ") + e.what());
+    }
 }
 
 }  // namespace
 
 void FinishPendingSaves(GameLogic& logic) {
     if (!logic.saveFileWriter) return;
-    logic.saveFileWriter->Wait();
-    FinishDone(*logic.saveFileWriter);
+    SaveFileWriter& writer = *logic.saveFileWriter;
+    writer.Wait();
+    FinishDone(writer);
+    if (!writer.Deferred()) return;
+    TakeSave(logic, writer.TakeDeferred());
+    writer.Wait();
+    FinishDone(writer);
 }
 
 bool OpenSaveGateOnChange(GameLogic& logic) {
@@ -135,16 +155,29 @@ void SaveOnClose(GameLogic& logic) {
 void GameLogic::SavePlayerLevel() { SubmitSave(*this, false); }
 
 void GameLogic::SaveData() {
-    try {
-        SaveCurLevelRemainTiles();
-        SubmitSave(*this, true);
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string("periodic save failed: ") + e.what());
+    // While a write is in hand (a game running far faster than real time, or a slow disk)
+    // a save of the same levels as the last one handed over (only the board in play moved)
+    // is only counted, and taken by the first frame after the write: play does not wait for
+    // the disk, no frame formats records for a save that would only be replaced, and the
+    // save taken then holds the newest state. A save holding a level more is handed over at
+    // once, behind the write in hand, so the file never skips a level the stored progress
+    // has not seen.
+    if (saveFileWriter) {
+        FinishDone(*saveFileWriter);
+        if (saveFileWriter->Busy() && completeLevelList.size() <= saveFileWriter->LastHandedRecords()) {
+            saveFileWriter->Defer();
+            LogSaveTaken();
+            return;
+        }
     }
+    TakeSave(*this, saveFileWriter ? saveFileWriter->TakeDeferred() : 0);
 }
 
 void GameLogic::PeriodicSave() {
-    if (saveFileWriter) FinishDone(*saveFileWriter);
+    if (saveFileWriter) {
+        FinishDone(*saveFileWriter);
+        if (saveFileWriter->Deferred() && !saveFileWriter->Busy()) TakeSave(*this, saveFileWriter->TakeDeferred());
+    }
     saveTimer += platform::Time::deltaTime();
     if (saveTimer >= kPeriodicSaveSeconds && OpenSaveGateOnChange(*this)) {
         saveTimer = 0;

@@ -28,11 +28,12 @@ SaveFileWriter::~SaveFileWriter() {
 }
 
 void SaveFileWriter::Submit(std::vector<LevelInfoToSave>& records, std::string path, std::string key,
-                            std::optional<AppConstKeys::Values> keys) {
+                            std::optional<AppConstKeys::Values> keys, int alsoAnswers) {
     if (refused_.count(path))
         throw std::runtime_error("save file " + path + " holds an unreadable save that was not kept aside; not writing over it");
-    const int savesWithKeys = keys ? 1 : 0;
+    const int savesWithKeys = keys ? 1 + alsoAnswers : 0;
     Job job{cache_.Pieces(records), std::move(path), std::move(key), std::move(keys), savesWithKeys, records.size()};
+    lastHandedRecords_ = records.size();
     if (!thread_.joinable()) {
         Outcome outcome = Write(job);
         if (outcome.textsLost) cache_.Clear();

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "persistence/AppConstKeys.h"
@@ -47,8 +48,9 @@ public:
     // this one (its keys too, which this one carries on when it has none of its own), so
     // saves land in the order they were asked for and none lands older than one before it.
     // Throws std::runtime_error for a path it was told not to replace. Frame thread only.
+    // `alsoAnswers`: saves with keys asked for earlier that this one, having keys, stands for.
     void Submit(std::vector<LevelInfoToSave>& records, std::string path, std::string key,
-                std::optional<AppConstKeys::Values> keys);
+                std::optional<AppConstKeys::Values> keys, int alsoAnswers = 0);
     // The outcomes of the writes finished since the last call, oldest first.
     std::vector<Outcome> TakeOutcomes();
     // Blocks until no write is in hand or waiting.
@@ -57,6 +59,14 @@ public:
     // Blocks until the last write started holds at least `records` level records, or nothing
     // is in hand or waiting. Returns whether it had to wait.
     bool WaitForAWriteOf(size_t records);
+    // How many level records the last save handed over held. Frame thread only.
+    size_t LastHandedRecords() const { return lastHandedRecords_; }
+    // The frame's count of saves asked for while a write was in hand (Busy()) that need not
+    // be handed over yet: each is only counted, and the first frame that finds the writer
+    // free takes one save for all of them, with the state of that moment. Frame thread only.
+    void Defer() { ++deferred_; }
+    int Deferred() const { return deferred_; }
+    int TakeDeferred() { return std::exchange(deferred_, 0); }
     // Never write over this file in this run (an unreadable save that could not be moved
     // out of the way still holds the player's history).
     void RefuseToReplace(const std::string& path) { refused_.insert(path); }
@@ -87,5 +97,7 @@ private:
     std::vector<Outcome> outcomes_;
     std::set<std::string> refused_;
     size_t lastStartedRecords_ = 0;  // how many level records the last write started holds
+    size_t lastHandedRecords_ = 0;   // the frame's
+    int deferred_ = 0;
     std::thread thread_;
 };

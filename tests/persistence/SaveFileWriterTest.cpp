@@ -12,6 +12,7 @@
 #include <functional>
 #include <future>
 
+#include "FirstWriteHeld.h"
 #include "SaveFolderFixture.h"
 #include "persistence/Save.h"
 #include "persistence/SaveDocumentReader.h"
@@ -21,28 +22,7 @@ namespace {
 
 using tilestack_test::SaveFolderFixture;
 
-// Holds the first write made from now on in hand, just before its rename, until Release().
-// Made before the writer, so the writer has finished when the hook goes.
-class FirstWriteHeld {
-public:
-    FirstWriteHeld() {
-        platform::Files::SetAtomicWriteHookForTests([this] {
-            if (!first_) return;
-            first_ = false;
-            entered_.set_value();
-            released_.wait();
-        });
-    }
-    ~FirstWriteHeld() { platform::Files::SetAtomicWriteHookForTests({}); }
-    void WaitUntilHeld() { entered_.get_future().wait(); }
-    void Release() { release_.set_value(); }
-
-private:
-    std::promise<void> release_;
-    std::shared_future<void> released_ = release_.get_future().share();
-    std::promise<void> entered_;
-    bool first_ = true;  // the writer thread's only
-};
+using tilestack_test::FirstWriteHeld;
 
 class SaveFileWriterTest : public SaveFolderFixture {
 protected:
