@@ -5,9 +5,8 @@ line means two tiles with one empty tile place between them; a line starting wit
 shifted half a tile (one cell) to the right, which makes the overlapping brick rows.
 Cell art ("cells=True"): every character is one mesh cell, for shapes that need half offsets
 in both directions. Shapes are centred on the middle cell (10, 9).
-Special layouts list their upper floors as (art, row offset, column offset) in cells relative
-to floor 1's frame; each upper floor sits one row and one column off the floor below so it
-really covers it, the way stacked tiles do.
+Special layouts are written as figures too: the layout tool grows them by their rule to
+four floors and writes those floors out, so they stop growing there.
 """
 
 SHAPES = [
@@ -56,41 +55,19 @@ SHAPES = [
     ("lamp", 5, [".###.", "#####", "##.##", "..#..", ".###.", ".#.#."]),
 ]
 
-# name, art of floor 1, [(art, row offset, column offset) for floors 2, 3, 4]
-# No separate towers (stacks on one cell): the player sees the top of every stack, and
-# faces dealt along a random play-out put nearly every triple among those tops, so a
+# Special layouts: name, createTileType, art. Each is the figure grown by its rule to four
+# floors and then authored floor by floor, so it stops there: in every deeper block it is
+# the same four-floor board, one of the hardest that many floors give. Figures laid out by
+# hand on every floor (full pyramids, stacked outlines) were measured easier: they leave
+# 20-30 tiles free at a time.
+# No separate towers (stacks on one cell) either: the player sees the top of every stack,
+# and faces dealt along a random play-out put nearly every triple among those tops, so a
 # careful player cleared them almost always, even at ten faces.
 SPECIALS = [
-    ("castle",
-     ["#.#.#.#", "#######", "#######", "#######", "#######"],
-     [(["######", "######", "######", ".#..#."], 3, 1),
-      (["#####", "#####", "#####"], 4, 2),
-      (["####", "####"], 5, 3)]),
-    ("twin_hills",
-     ["###..###", "###..###", "###..###", "########", "########"],
-     [(["##...##", "##...##", "#######", "#######"], 1, 1),
-      (["#....#", "######", "######"], 2, 2),
-      (["#####", "#####"], 5, 3)]),
-    ("turtle_shell",
-     ["..####..", ".######.", "########", "########", ".######.", "..####.."],
-     [(["..###..", ".#####.", "#######", ".#####.", "..###.."], 1, 1),
-      (["..##..", ".####.", ".####.", "..##.."], 2, 2),
-      ([".###.", ".###."], 5, 3)]),
-    # Full figures on every floor, each one set back half a tile from the one below and the
-    # next one straight over the first, so the figure keeps its outline four floors high.
-    ("lantern",
-     ["..###..", ".#####.", "#######", "#######", ".#####.", "..###.."],
-     [(["..##..", ".####.", "######", "######", ".####.", "..##.."], 1, 1),
-      (["..###..", ".#####.", "#######", "#######", ".#####.", "..###.."], 0, 0),
-      (["..##..", ".####.", "######", "######", ".####.", "..##.."], 1, 1)]),
-    ("cat_tower",
-     ["#.....#", "##...##", "#######", "#######", ".#####.", "..###.."],
-     [(["#....#", "######", "######", "######", ".####."], 1, 1),
-      (["#.....#", "##...##", "#######", "#######", ".#####.", "..###.."], 0, 0),
-      (["#....#", "######", "######", "######", ".####."], 1, 1)]),
-    ("barrel",
-     [".#####.", "#######", "#######", "#######", ".#####."],
-     [([".####.", "######", "######", "######", ".####."], 1, 1),
-      ([".#####.", "#######", "#######", "#######", ".#####."], 0, 0),
-      ([".####.", "######", "######", "######", ".####."], 1, 1)]),
+    ("window", 4, [".##.", "####", "#..#", "#..#", "####", "....", "#..#"]),
+    ("beehive", 5, [".##.", "####", "####", "####", "#..#", ".##."]),
+    ("torch", 4, [".###.", "..#..", "#####", "#####", "..#..", ".#.#."]),
+    ("kite", 4, ["..#..", ".###.", "#####", ".###.", "..#..", "..#..", "...#."]),
+    ("bee", 4, [".#.#.", "..#..", ".###.", "#####", ".###.", "..#.."]),
+    ("beetle_back", 5, [".###.", ".#.#.", "#####", ".###."]),
 ]

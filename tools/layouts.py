@@ -56,8 +56,11 @@ def build_records():
     for name, rule, art in SHAPES:
         first, = centred([art_cells(art)])
         records.append({"name": name, "special": False, "type": rule, "first": first, "upper": [[], [], []]})
-    for name, art, uppers in SPECIALS:
-        floors = centred([art_cells(art)] + [art_cells(a, dr, dc) for a, dr, dc in uppers])
+    for name, rule, art in SPECIALS:
+        first, = centred([art_cells(art)])
+        # grown by the rule; the balancing tiles on floor 5 are left out, the game adds its own
+        grown = generate({"special": False, "type": rule, "first": first}, SPECIAL_FLOORS)
+        floors = [[(i, j) for (f, i, j) in grown if f == floor] for floor in range(1, SPECIAL_FLOORS + 1)]
         records.append({"name": name, "special": True, "type": 0, "first": floors[0], "upper": floors[1:]})
     return records
 
