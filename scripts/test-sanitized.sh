@@ -10,4 +10,4 @@ BUILD_DIR=build-asan BUILD_TYPE=Debug CMAKE_EXTRA="-DTILESTACK_SANITIZE=ON -DTIL
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-asan
-ctest --output-on-failure -j"${JOBS:-$(nproc)}" -E '^(layout_tool|house|house_check)$' "$@"
+ctest --output-on-failure -j"${JOBS:-$(nproc)}" -E '^(layout_tool|house|house_check|survey_table_tool|record_survey_tool)$' "$@"

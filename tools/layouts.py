@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout_shapes import SHAPES, SPECIALS, TOWERS  # noqa: E402
+from layout_shapes import SHAPES, SPECIALS  # noqa: E402
 from layout_sim import (MESH_COLUMNS, MESH_ROWS, RULE_NAMES, covered_by, generate,  # noqa: E402
                         hidden_under, uncovered_count)
 
@@ -56,12 +56,11 @@ def build_records():
     for name, rule, art in SHAPES:
         first, = centred([art_cells(art)])
         records.append({"name": name, "special": False, "type": rule, "first": first, "upper": [[], [], []]})
-    for name, art, uppers in SPECIALS:
-        floors = centred([art_cells(art)] + [art_cells(a, dr, dc) for a, dr, dc in uppers])
-        records.append({"name": name, "special": True, "type": 0, "first": floors[0], "upper": floors[1:]})
-    for name, heights in TOWERS:
-        stacks = [(r, c, int(h)) for r, line in enumerate(heights) for c, h in enumerate(line) if h.isdigit()]
-        floors = centred([[(2 * r, 2 * c) for r, c, h in stacks if h >= f] for f in range(1, SPECIAL_FLOORS + 1)])
+    for name, rule, art in SPECIALS:
+        first, = centred([art_cells(art)])
+        # grown by the rule; the balancing tiles on floor 5 are left out, the game adds its own
+        grown = generate({"special": False, "type": rule, "first": first}, SPECIAL_FLOORS)
+        floors = [[(i, j) for (f, i, j) in grown if f == floor] for floor in range(1, SPECIAL_FLOORS + 1)]
         records.append({"name": name, "special": True, "type": 0, "first": floors[0], "upper": floors[1:]})
     return records
 
