@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/UserLayouts.h"
+#include "editor/LayoutDraft.h"
 #include "editor/LayoutEditor.h"
 #include "platform/core/LogCapture.h"
 #include "platform/data/Files.h"
@@ -58,12 +59,19 @@ protected:
 };
 
 TEST_F(LayoutEditorTest, ClickedCellsAreDealtLiveAndAFairRecordSavesAsClicked) {
-    // The cells and rule of the first authored layout, clicked in by hand.
-    const FirstFloorTilePos model = logic->firstFloorTilePos.allFirstFloorTilePosList.at(0);
-    ASSERT_EQ(model.createTileType, CreateTileType::TwoPointInCorner);
+    // The cells and rule of the first authored layout that is not a special, clicked in by hand.
+    FirstFloorTilePos model;
+    for (const FirstFloorTilePos& r : logic->firstFloorTilePos.allFirstFloorTilePosList)
+        if (!r.isSpecial) {
+            model = r;
+            break;
+        }
+    ASSERT_FALSE(model.firstFloorTileList.empty());
+    LayoutDraft asAuthored;
+    asAuthored.record = model;
     Click("clearBtn");
     EXPECT_TRUE(logic->tileList.empty());
-    ChooseRule("2 corners");
+    ChooseRule(asAuthored.RuleName());
     const std::vector<ArrayInfo>& clicked = model.firstFloorTileList;
     for (const ArrayInfo& cell : clicked) ClickCell(cell.i, cell.j);
     EXPECT_EQ(TilesOnFloor(1), static_cast<int>(clicked.size()));
@@ -78,7 +86,7 @@ TEST_F(LayoutEditorTest, ClickedCellsAreDealtLiveAndAFairRecordSavesAsClicked) {
     ASSERT_EQ(saved.allFirstFloorTilePosList.size(), 1u);
     const FirstFloorTilePos& record = saved.allFirstFloorTilePosList[0];
     EXPECT_FALSE(record.isSpecial);
-    EXPECT_EQ(record.createTileType, CreateTileType::TwoPointInCorner);
+    EXPECT_EQ(record.createTileType, model.createTileType);
     ASSERT_EQ(record.firstFloorTileList.size(), clicked.size());
     for (size_t k = 0; k < clicked.size(); ++k) {
         EXPECT_EQ(record.firstFloorTileList[k].i, clicked[k].i);
