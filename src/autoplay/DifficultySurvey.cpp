@@ -8,6 +8,7 @@
 
 #include "autoplay/SurveyPlayer.h"
 #include "autoplay/SurveyReport.h"
+#include "daily/DailyDate.h"
 #include "persistence/AppConst.h"
 #include "platform/core/Engine.h"
 #include "platform/data/Files.h"
@@ -44,6 +45,34 @@ int DifficultySurvey::Run(const Options& o) {
     return code;
 }
 
+int DifficultySurvey::PlayDailies(const Options& o, platform::Engine& engine) {
+    platform::LogCapture quiet;
+    int failures = 0, won = 0, played = 0;
+    std::string lines = "day,layout,tiles,uncovered,won,seconds_left\n";
+    for (int32_t d = 0; d < o.dailyDays; ++d) {
+        const daily::DailyDate date = daily::DailyDate::FromDayNumber(o.firstDay + d);
+        const SurveyLevel result = SurveyPlayer::PlayDaily(engine, o.firstDay + d);
+        quiet.Clear();
+        if (!result.finished) {
+            ++failures;
+            std::fprintf(stderr, "survey: the daily board of %s never reached its result\n", date.ToString().c_str());
+            continue;
+        }
+        ++played;
+        won += result.won ? 1 : 0;
+        lines += date.ToString() + "," + std::to_string(result.record) + "," + std::to_string(result.tiles) + "," +
+                 std::to_string(result.uncovered) + "," + (result.won ? "1" : "0") + "," +
+                 std::to_string(static_cast<int>(result.secondsLeft)) + "\n";
+        if ((d + 1) % 50 == 0) std::fprintf(stderr, "survey: %d daily boards played\n", d + 1);
+    }
+    if (o.out)
+        std::fprintf(o.out, "daily boards from %s: %d played by the careful player without props, %d won (%.1f %%)\n",
+                     daily::DailyDate::FromDayNumber(o.firstDay).ToString().c_str(), played, won,
+                     played ? 100.0 * won / played : 0.0);
+    if (!o.csv.empty()) platform::Files::WriteAtomic(o.csv, lines);
+    return failures ? 1 : 0;
+}
+
 int DifficultySurvey::Play(const Options& o, const std::filesystem::path& scratch) {
     platform::HeadlessBackend backend;
     platform::Engine engine(backend, platform::EngineOptions{o.assets, scratch});
@@ -57,6 +86,7 @@ int DifficultySurvey::Play(const Options& o, const std::filesystem::path& scratc
             std::fprintf(stderr, "survey: the game scene did not reach its home page\n");
             return 1;
         }
+        if (o.dailyDays > 0) return PlayDailies(o, engine);
         for (int32_t block = 0; block < o.blocks; ++block) {
             for (int32_t k = 0; k < o.levelsPerBlock; ++k) {
                 const int32_t span = o.lastInBlock - o.firstInBlock + 1;
