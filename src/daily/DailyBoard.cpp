@@ -111,9 +111,9 @@ bool DealFaces(GameLogic& logic, std::mt19937_64& rng, DailyDeal& deal) {
     return true;
 }
 
-bool Prove(GameLogic& logic, DailyDeal& deal) {
+bool Prove(GameLogic& logic, DailyDeal& deal, uint64_t maxStates) {
     const std::vector<SolverTile> board = SolverBoard(logic.tileList);
-    const SolveOutcome proof = SolveBoard(board, logic.tileBoxTotalPos, DailyRules::kSolverStates);
+    const SolveOutcome proof = SolveBoard(board, logic.tileBoxTotalPos, maxStates);
     deal.solverStates = proof.statesSearched;
     return proof.result == SolveResult::Solved && IsClearingOrder(board, logic.tileBoxTotalPos, proof.order);
 }
@@ -128,7 +128,8 @@ uint64_t DailySeed(const DailyDate& date, int32_t n) {
     return z ^ (z >> 31);
 }
 
-DailyDeal DealDailyBoard(GameLogic& logic, const DailyDate& date) {
+DailyDeal DealDailyBoard(GameLogic& logic, const DailyDate& date, uint64_t maxStates) {
+    if (maxStates == 0) maxStates = DailyRules::kSolverStates;
     DailyDeal deal;
     if (!logic.authoredDataProblem.empty()) {
         deal.problem = logic.authoredDataProblem;
@@ -140,9 +141,9 @@ DailyDeal DealDailyBoard(GameLogic& logic, const DailyDate& date) {
         deal.seedIndex = n;
         if (!LayOut(logic, rng, deal)) break;
         if (deal.floors < DailyRules::kFewestFloorsReached || !DealFaces(logic, rng, deal)) continue;
-        if (!Prove(logic, deal)) {
+        if (!Prove(logic, deal, maxStates)) {
             platform::Log::Info("daily " + date.ToString() + ": seed " + std::to_string(n) + " not proven within " +
-                                std::to_string(DailyRules::kSolverStates) + " states; trying the next");
+                                std::to_string(maxStates) + " states; trying the next");
             continue;
         }
         deal.dealt = true;

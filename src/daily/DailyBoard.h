@@ -30,8 +30,8 @@ struct DailyDeal {
 uint64_t DailySeed(const DailyDate& date, int32_t n);
 
 // Clears the controller's board and deals the date's board onto it, faces shown; records
-// nothing in the campaign's level records.
-DailyDeal DealDailyBoard(GameLogic& logic, const DailyDate& date);
+// nothing in the campaign's level records. `maxStates` bounds each proof.
+DailyDeal DealDailyBoard(GameLogic& logic, const DailyDate& date, uint64_t maxStates = 0);
 
 // The board on the controller as a level record (levelId = YYYYMMDD), for printing.
 LevelInfoToSave DailyRecordOfBoard(const GameLogic& logic, const DailyDate& date);

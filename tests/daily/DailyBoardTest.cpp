@@ -81,3 +81,25 @@ TEST_F(DailyBoard, EveryBoardOfAMonthFollowsTheRulesAndIsProven) {
     }
     EXPECT_EQ(boards.size(), 31u) << "every day its own board";
 }
+
+// A board the solver cannot prove within the bound is never shown: the date's next seed is
+// tried, and with no proof at all no board is dealt (said in the log).
+TEST_F(DailyBoard, ABoardNotProvenWithinTheBoundGivesWayToTheNextSeed) {
+    platform::LogCapture log;
+    const daily::DailyDate date = *daily::DailyDate::Parse("2027-03-05");
+    const daily::DailyDeal plain = daily::DealDailyBoard(*logic, date);
+    ASSERT_TRUE(plain.dealt);
+    ASSERT_GT(plain.solverStates, 1u);
+
+    const daily::DailyDeal bounded = daily::DealDailyBoard(*logic, date, plain.solverStates - 1);
+    EXPECT_TRUE(log.HasPrefix("daily 2027-03-05: seed " + std::to_string(plain.seedIndex) + " not proven within"));
+    if (bounded.dealt) {
+        EXPECT_GT(bounded.seedIndex, plain.seedIndex);
+        EXPECT_LT(bounded.solverStates, plain.solverStates);
+    }
+
+    const daily::DailyDeal none = daily::DealDailyBoard(*logic, date, 1);
+    EXPECT_FALSE(none.dealt);
+    EXPECT_TRUE(logic->tileList.empty()) << "no unproven board is left on the controller";
+    EXPECT_TRUE(log.HasError("daily 2027-03-05: no seed of the day gave a proven board"));
+}

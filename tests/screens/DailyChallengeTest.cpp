@@ -69,12 +69,14 @@ TEST_F(DailyChallenge, TheButtonOpensTheDaysBoardAndAWinPaysOnceADay) {
     EXPECT_TRUE(logic->completeLevelList.empty()) << "the daily makes no campaign record";
 
     // The countdown runs from the start and a merge adds nothing to it.
+    const float openedAt = engine->gameTime;
     Play(1.0f);
     EXPECT_NEAR(daily->SecondsLeft(), daily::DailyRules::kCountdownSeconds - 1.0f, 0.05f);
     ClearBoard();
     ASSERT_TRUE(WindowShown("DailyResultView"));
     EXPECT_FALSE(WindowShown("SettleGameView"));
-    EXPECT_LT(daily->SecondsLeft(), daily::DailyRules::kCountdownSeconds - 1.0f) << "no time added per merged tile";
+    EXPECT_NEAR(daily->SecondsLeft(), daily::DailyRules::kCountdownSeconds - (engine->gameTime - openedAt), 1.0f)
+        << "no time added per merged tile";
     EXPECT_EQ(TextIn("DailyResultView", "streakCount"), "1 DAY STREAK");
     EXPECT_EQ(TextIn("DailyResultView", "coinLine"), "+30");
     EXPECT_TRUE(InWindow("DailyResultView", "coinRow")->activeInHierarchy());
