@@ -66,7 +66,7 @@ int DifficultySurvey::PlayDailies(const Options& o, platform::Engine& engine) {
         if ((d + 1) % 50 == 0) std::fprintf(stderr, "survey: %d daily boards played\n", d + 1);
     }
     if (o.out)
-        std::fprintf(o.out, "daily boards from %s: %d played by the careful player without props, %d won (%.1f %%)\n",
+        std::fprintf(o.out, "daily boards from %s: %d dealt, each proven by the solver, and played by the careful player without props: %d won (%.1f %%)\n",
                      daily::DailyDate::FromDayNumber(o.firstDay).ToString().c_str(), played, won,
                      played ? 100.0 * won / played : 0.0);
     if (!o.csv.empty()) platform::Files::WriteAtomic(o.csv, lines);
