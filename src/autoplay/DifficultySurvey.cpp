@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "platform/core/LogCapture.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "screens/DailyView.h"
 
 namespace {
 constexpr SurveyModel kModels[] = {SurveyModel::Careful, SurveyModel::CarefulWithProps, SurveyModel::Casual};
@@ -47,28 +49,39 @@ int DifficultySurvey::Run(const Options& o) {
 
 int DifficultySurvey::PlayDailies(const Options& o, platform::Engine& engine) {
     platform::LogCapture quiet;
-    int failures = 0, won = 0, played = 0;
-    std::string lines = "day,layout,tiles,uncovered,won,seconds_left\n";
+    int failures = 0, won = 0, played = 0, fellBack = 0;
+    size_t mostStates = 0;
+    std::string lines = "day,seed,layout,floors,faces,tiles,uncovered,solver_states,won,seconds_left\n";
+    const DailyView* view = platform::SceneManager::Current().FindObjectOfType<DailyView>();
     for (int32_t d = 0; d < o.dailyDays; ++d) {
         const daily::DailyDate date = daily::DailyDate::FromDayNumber(o.firstDay + d);
         const SurveyLevel result = SurveyPlayer::PlayDaily(engine, o.firstDay + d);
         quiet.Clear();
-        if (!result.finished) {
+        // A board is only ever dealt once the solver has proven it; one not dealt never
+        // reaches its result and counts as a failure of the run.
+        if (!result.finished || !view || !view->Deal().dealt) {
             ++failures;
-            std::fprintf(stderr, "survey: the daily board of %s never reached its result\n", date.ToString().c_str());
+            std::fprintf(stderr, "survey: the daily board of %s was not proven or never reached its result\n",
+                         date.ToString().c_str());
             continue;
         }
+        const daily::DailyDeal& deal = view->Deal();
         ++played;
         won += result.won ? 1 : 0;
-        lines += date.ToString() + "," + std::to_string(result.record) + "," + std::to_string(result.tiles) + "," +
-                 std::to_string(result.uncovered) + "," + (result.won ? "1" : "0") + "," +
-                 std::to_string(static_cast<int>(result.secondsLeft)) + "\n";
+        fellBack += deal.seedIndex > 0 ? 1 : 0;
+        mostStates = std::max<size_t>(mostStates, deal.solverStates);
+        lines += date.ToString() + "," + std::to_string(deal.seedIndex) + "," + std::to_string(result.record) + "," +
+                 std::to_string(deal.floors) + "," + std::to_string(deal.faces) + "," + std::to_string(result.tiles) + "," +
+                 std::to_string(result.uncovered) + "," + std::to_string(deal.solverStates) + "," + (result.won ? "1" : "0") +
+                 "," + std::to_string(static_cast<int>(result.secondsLeft)) + "\n";
         if ((d + 1) % 50 == 0) std::fprintf(stderr, "survey: %d daily boards played\n", d + 1);
     }
-    if (o.out)
-        std::fprintf(o.out, "daily boards from %s: %d dealt, each proven by the solver, and played by the careful player without props: %d won (%.1f %%)\n",
-                     daily::DailyDate::FromDayNumber(o.firstDay).ToString().c_str(), played, won,
+    if (o.out) {
+        std::fprintf(o.out, "daily boards from %s: %d of %d proven by the solver (%d from a later seed of their day, at most %zu states a proof)\n",
+                     daily::DailyDate::FromDayNumber(o.firstDay).ToString().c_str(), played, o.dailyDays, fellBack, mostStates);
+        std::fprintf(o.out, "careful player without props: %d won of %d (%.1f %%)\n", won, played,
                      played ? 100.0 * won / played : 0.0);
+    }
     if (!o.csv.empty()) platform::Files::WriteAtomic(o.csv, lines);
     return failures ? 1 : 0;
 }

@@ -12,8 +12,9 @@ struct DailyRules {
     static constexpr int32_t kMostFaces = 16;
     // Floors asked of a generated layout: the campaign's deepest block.
     static constexpr int32_t kFloors = 6;
-    // A board below this many floors after generation is not deep enough for the daily.
-    static constexpr int32_t kFewestFloorsReached = 4;
+    // A layout whose floors stop growing before the last one asked is not deep enough for
+    // the daily: the date's next seed is tried instead.
+    static constexpr int32_t kFewestFloorsReached = kFloors;
     // The deal's clearing order holds at most this many unfinished triples at once, with at
     // most this many tiles in the tray: two slots are left for a player's detour.
     static constexpr int32_t kMostOpenTriples = 3;

@@ -86,8 +86,8 @@ bool DailyView::Open() {
     // from here on the controller holds no campaign level, so nothing snapshots this board
     // into a campaign record.
     logic->playerLevel = 0;
-    const daily::DailyDeal deal = daily::DealDailyBoard(*logic, boardDate_);
-    if (!deal.dealt) return false;
+    deal_ = daily::DealDailyBoard(*logic, boardDate_);
+    if (!deal_.dealt) return false;
     daily::RecordStart(record_, boardDate_);
     StoreRecord();
     BaseWindow::Instance()->SetStandIn(kCampaignResult, kResultWindow);

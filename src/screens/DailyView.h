@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "daily/DailyBoard.h"
 #include "daily/DailyDate.h"
 #include "daily/DailyRecord.h"
 #include "platform/core/ComponentRegistry.h"
@@ -60,6 +61,8 @@ public:
     void Leave();
     bool InPlay() const { return inPlay_; }
     const daily::DailyDate& BoardDate() const { return boardDate_; }
+    // How the board in play (or the last one) was dealt: its seed, size and proof.
+    const daily::DailyDeal& Deal() const { return deal_; }
     float SecondsLeft() const { return secondsLeft_; }
     Result Settle();
     // "m:ss"; the countdown rounds up (it shows 0:00 only when the time is gone), times
@@ -77,6 +80,7 @@ private:
     bool timeUp_ = false;
     bool mayWrite_ = true;
     daily::DailyDate boardDate_;
+    daily::DailyDeal deal_;
     float secondsLeft_ = 0;
     Result result_;
     daily::DailyRecord record_;

@@ -3,12 +3,17 @@
 // and the campaign's level in play comes back untouched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "autoplay/ScreenReader.h"
+#include "autoplay/Sight.h"
 #include "daily/DailyRules.h"
 #include "daily/DealtBoard.h"
 #include "daily/TraySolver.h"
 #include "platform/core/LogCapture.h"
 #include "platform/data/Json.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "screens/DailyView.h"
 #include "screens/ScreenFlowFixture.h"
 
@@ -68,10 +73,15 @@ TEST_F(DailyChallenge, TheButtonOpensTheDaysBoardAndAWinPaysOnceADay) {
     EXPECT_GE(logic->tileList.size(), 36u);
     EXPECT_TRUE(logic->completeLevelList.empty()) << "the daily makes no campaign record";
 
-    // The countdown runs from the start and a merge adds nothing to it.
+    // The countdown is shown in full from the start, runs from the start, and a merge adds
+    // nothing to it.
+    ASSERT_NE(daily->dailyTime, nullptr);
+    EXPECT_EQ(daily->dailyTime->text, "4:00");
+    EXPECT_NEAR(daily->dailySlider->value(), 1.0f, 0.01f);
     const float openedAt = engine->gameTime;
     Play(1.0f);
     EXPECT_NEAR(daily->SecondsLeft(), daily::DailyRules::kCountdownSeconds - 1.0f, 0.05f);
+    EXPECT_EQ(daily->dailyTime->text, "3:59");
     ClearBoard();
     ASSERT_TRUE(WindowShown("DailyResultView"));
     EXPECT_FALSE(WindowShown("SettleGameView"));
@@ -162,4 +172,49 @@ TEST_F(DailyChallenge, AWinAfterMidnightCountsForTheDayTheBoardWasOpenedOn) {
     ClearBoard();
     EXPECT_EQ(TextIn("DailyResultView", "streakCount"), "2 DAY STREAK");
     EXPECT_EQ(AppConst::TotalCurrencyCount, coins + daily::DailyRules::kWinCoins);
+}
+
+// Filling the tray loses the daily board the way the rules lose a level, but the result is
+// the daily's own: no campaign result, nothing paid, no streak; the retry deals the same
+// board again, and a win on that retry still counts for the day.
+TEST_F(DailyChallenge, AFullTrayLosesWithARetryOfTheSameBoardAndTheRetryCanStillWinTheDay) {
+    platform::LogCapture quiet;
+    const int32_t coins = AppConst::TotalCurrencyCount;
+    OpenDaily();
+    std::string board;
+    for (const TileInfo* t : logic->tileList) board += PictureName(t->tileSprite);
+    // Never a third of a face: nothing merges and the tray fills.
+    for (int taps = 0; taps < logic->tileBoxTotalPos && !WindowShown("DailyResultView"); ++taps) {
+        std::vector<TileInfo*> tiles;
+        const Sight sight = ScreenReader::ReadLevel(tiles, {});
+        int pick = -1;
+        for (size_t i = 0; i < sight.board.size() && pick < 0; ++i)
+            if (std::count(sight.box.begin(), sight.box.end(), sight.board[i].face) < 2) pick = static_cast<int>(i);
+        ASSERT_GE(pick, 0) << "a face in sight without two in the tray";
+        TouchAt(ScreenReader::TapPoint(*tiles[static_cast<size_t>(pick)]));
+        Land();
+    }
+    Frame();
+    ASSERT_TRUE(WindowShown("DailyResultView"));
+    EXPECT_FALSE(WindowShown("SettleGameView"));
+    EXPECT_EQ(TextIn("DailyResultView", "resultReason"), "Tray full");
+    EXPECT_FALSE(InWindow("DailyResultView", "streakFlame")->activeInHierarchy());
+    EXPECT_FALSE(InWindow("DailyResultView", "coinRow")->activeInHierarchy());
+    EXPECT_EQ(AppConst::TotalCurrencyCount, coins);
+    EXPECT_EQ(daily->Record().CurrentStreak(kDay), 0);
+    ASSERT_NE(daily->Record().Find(kDay), nullptr);
+    EXPECT_FALSE(daily->Record().Find(kDay)->won);
+
+    Click(InWindow("DailyResultView", "retryButton"));
+    ASSERT_TRUE(daily->InPlay());
+    std::string again;
+    for (const TileInfo* t : logic->tileList) again += PictureName(t->tileSprite);
+    EXPECT_EQ(again, board) << "the retry is the day's board again";
+    EXPECT_TRUE(logic->waitingToMergeTileList.empty()) << "with an empty tray";
+    EXPECT_EQ(daily->dailyTime->text, "4:00") << "and the countdown from the start";
+    ClearBoard();
+    ASSERT_TRUE(WindowShown("DailyResultView"));
+    EXPECT_EQ(TextIn("DailyResultView", "streakCount"), "1 DAY STREAK");
+    EXPECT_EQ(AppConst::TotalCurrencyCount, coins + daily::DailyRules::kWinCoins);
+    EXPECT_EQ(daily->Record().Find(kDay)->played, 2);
 }
