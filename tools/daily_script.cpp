@@ -1,7 +1,8 @@
 // Writes a --script that opens today's daily challenge from the home page and clears it,
 // tap by tap in an order the solver found, for the docs' screenshots of a daily win:
-//   build/daily_script DATA_DIR > script.txt   (then run the game on DATA_DIR with it)
-// The taps are found by playing the same board on the headless engine at 720 x 1280, from
+//   build/daily_script DATA_DIR [WxH] > script.txt   (then run the game on DATA_DIR with it,
+//   in a window of WxH, 720x1280 unless given)
+// The taps are found by playing the same board on the headless engine at that size, from
 // the same data folder, so the real window under the dummy driver sees the same board.
 #include <cstdio>
 #include <filesystem>
@@ -39,8 +40,9 @@ void Step(platform::Engine& engine, float seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: daily_script DATA_DIR\n");
+    int width = 720, height = 1280;
+    if ((argc != 2 && argc != 3) || (argc == 3 && (std::sscanf(argv[2], "%dx%d", &width, &height) != 2 || width < 100 || height < 100))) {
+        std::fprintf(stderr, "usage: daily_script DATA_DIR [WxH]\n");
         return 2;
     }
     const std::filesystem::path data = argv[1];
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(scratch);
     std::filesystem::copy(data, scratch, std::filesystem::copy_options::recursive);
     platform::LogCapture quiet;
-    platform::HeadlessBackend backend(platform::Vector2Int{720, 1280});
+    platform::HeadlessBackend backend(platform::Vector2Int{width, height});
     platform::Settings::Shared().Open(scratch / "settings.json");
     platform::Engine engine(backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, scratch});
     if (!engine.scenes().LoadSceneNow("Launch")) return 1;

@@ -51,6 +51,13 @@ int32_t DailyRecord::CurrentStreak(const DailyDate& today) const {
     return today.DayNumber() - *last <= 1 ? currentStreak : 0;
 }
 
+int32_t DailyRecord::StreakIfWon(const DailyDate& date) const {
+    const DailyDay* day = Find(date);
+    const auto last = DayOf(lastWonDate);
+    if ((day && day->won) || (last && date.DayNumber() <= *last)) return CurrentStreak(date);
+    return last && date.DayNumber() == *last + 1 ? currentStreak + 1 : 1;
+}
+
 void RecordStart(DailyRecord& record, const DailyDate& date) { ++EntryOf(record, date).played; }
 
 DailyWin RecordWin(DailyRecord& record, const DailyDate& date, float seconds) {

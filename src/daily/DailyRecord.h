@@ -52,6 +52,9 @@ struct DailyRecord {
     // The streak as the player sees it on `today`: the stored run while its last win is
     // today or yesterday (or later, when the clock has been set back), else 0.
     int32_t CurrentStreak(const DailyDate& today) const;
+    // The streak a win of `date`'s board would show, the board not played to a win yet or
+    // already won: what a loss puts at stake.
+    int32_t StreakIfWon(const DailyDate& date) const;
 };
 
 // What a win changed.

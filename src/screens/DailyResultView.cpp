@@ -29,6 +29,7 @@ void DailyResultView::Awake() {
     coinRow_ = Part("coinRow");
     paidLine_ = Part("paidLine");
     if (homeButton) homeAt_ = homeButton->transform().localPosition;
+    if (streak_) streakAt_ = streak_->transform().localPosition;
     Wire(homeButton, &DailyResultView::OnHomeBtnClick);
     Wire(retryButton, &DailyResultView::OnRetryBtnClick);
 }
@@ -44,18 +45,30 @@ void DailyResultView::OnEnable() {
     if (paidLine_) paidLine_->SetActive(r.won && !r.win.paid);
     if (retryButton) retryButton->gameObject().SetActive(!r.won);
     if (homeButton) homeButton->transform().localPosition = r.won ? platform::Vector3{0, homeAt_.y, homeAt_.z} : homeAt_;
+    // A loss has no flame nor coins: the line of what is at stake sits midway between the
+    // reason and the hint.
+    if (streak_) {
+        platform::Vector3 at = streakAt_;
+        if (!r.won && reason_ && time_)
+            at.y = (reason_->transform().localPosition.y + time_->transform().localPosition.y) / 2;
+        streak_->transform().localPosition = at;
+    }
     if (r.won) {
         Say(title_, "DAILY CLEAR!");
         Say(reason_, date);
-        Say(streak_, r.win.streak == 1 ? "1 DAY STREAK" : std::to_string(r.win.streak) + " DAY STREAK");
+        Say(streak_, std::to_string(r.win.streak) + " DAY STREAK");
         Say(coins_, "+" + std::to_string(r.coins));
-        Say(time_, "Time " + DailyView::Clock(r.seconds) + "   Best " + DailyView::Clock(r.bestSeconds) + "   Best streak " +
-                       std::to_string(r.bestStreak));
+        Say(time_, "Time " + DailyView::Clock(r.seconds) + (r.win.bestTime ? ", a new best" : "   Best " + DailyView::Clock(r.bestSeconds)) +
+                       "   Best streak " + std::to_string(r.bestStreak));
     } else {
         Say(title_, "NOT THIS TIME");
-        Say(reason_, r.timeUp ? "Time's up" : "Tray full");
-        Say(streak_, "");
-        Say(time_, "The board can be cleared: try another order");
+        Say(reason_, std::string(r.timeUp ? "Time's up" : "Tray full") + ": " + std::to_string(r.tilesLeft) +
+                         (r.tilesLeft == 1 ? " tile" : " tiles") + " to go");
+        if (r.streakIfWon > r.streakNow)
+            Say(streak_, r.streakIfWon == 1 ? "Win to start a streak" : "Win for a " + std::to_string(r.streakIfWon) + " day streak");
+        else
+            Say(streak_, r.streakNow > 0 ? "Your streak stands at " + std::to_string(r.streakNow) : "");
+        Say(time_, "This board can be cleared: try again");
     }
 }
 

@@ -31,5 +31,6 @@ private:
     // The bottom row as authored for a loss (home and retry); after a win home stands alone
     // in the middle.
     platform::Vector3 homeAt_;
+    platform::Vector3 streakAt_;
     bool won_ = false;
 };

@@ -159,6 +159,9 @@ DailyView::Result DailyView::Settle() {
                             std::to_string(result_.win.streak) + (result_.win.paid ? ", paid" : ", already paid"));
     } else {
         platform::Log::Info("daily " + boardDate_.ToString() + (timeUp_ ? " lost: time is up" : " lost: the tray is full"));
+        result_.tilesLeft = static_cast<int32_t>(logic->tileList.size() + logic->waitingToMergeTileList.size());
+        result_.streakNow = record_.CurrentStreak(boardDate_);
+        result_.streakIfWon = record_.StreakIfWon(boardDate_);
     }
     result_.bestStreak = record_.bestStreak;
     result_.bestSeconds = record_.bestSeconds;

@@ -47,6 +47,10 @@ public:
         float seconds = 0;
         int32_t bestStreak = 0;
         float bestSeconds = 0;
+        // After a loss: tiles still to clear, and the streak now and with a win of the board.
+        int32_t tilesLeft = 0;
+        int32_t streakNow = 0;
+        int32_t streakIfWon = 0;
     };
 
     void Awake() override;

@@ -51,6 +51,7 @@ TEST_P(DailyStreak, FollowsTheDays) {
     int step = 0;
     for (const WinStep& w : GetParam().wins) {
         daily::RecordStart(record, D(w.boardDate));
+        EXPECT_EQ(record.StreakIfWon(D(w.boardDate)), w.streak) << "what a loss puts at stake, win " << step;
         const daily::DailyWin win = daily::RecordWin(record, D(w.boardDate), 100.0f + step);
         EXPECT_EQ(win.firstOfDay, w.firstOfDay) << "win " << step;
         EXPECT_EQ(win.streakGained, w.streakGained) << "win " << step;

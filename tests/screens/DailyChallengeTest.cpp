@@ -130,7 +130,8 @@ TEST_F(DailyChallenge, ALossOffersARetryAndTheCampaignLevelComesBackUntouched) {
     // Time runs out: the daily's own result, with a retry; the streak has not moved.
     Play(daily::DailyRules::kCountdownSeconds + 0.5f);
     ASSERT_TRUE(WindowShown("DailyResultView"));
-    EXPECT_EQ(TextIn("DailyResultView", "resultReason"), "Time's up");
+    EXPECT_EQ(TextIn("DailyResultView", "resultReason"), "Time's up: " + std::to_string(logic->tileList.size()) + " tiles to go");
+    EXPECT_EQ(TextIn("DailyResultView", "streakCount"), "Win to start a streak");
     ASSERT_TRUE(InWindow("DailyResultView", "retryButton")->activeInHierarchy());
     Click(InWindow("DailyResultView", "retryButton"));
     EXPECT_TRUE(daily->InPlay());
@@ -169,6 +170,11 @@ TEST_F(DailyChallenge, AWinAfterMidnightCountsForTheDayTheBoardWasOpenedOn) {
     std::string second;
     for (const TileInfo* t : logic->tileList) second += PictureName(t->tileSprite);
     EXPECT_NE(first, second);
+    // Lost first: the streak is at stake, and a win on the retry the same day still counts.
+    Play(daily::DailyRules::kCountdownSeconds + 0.5f);
+    ASSERT_TRUE(WindowShown("DailyResultView"));
+    EXPECT_EQ(TextIn("DailyResultView", "streakCount"), "Win for a 2 day streak");
+    Click(InWindow("DailyResultView", "retryButton"));
     ClearBoard();
     EXPECT_EQ(TextIn("DailyResultView", "streakCount"), "2 DAY STREAK");
     EXPECT_EQ(AppConst::TotalCurrencyCount, coins + daily::DailyRules::kWinCoins);
@@ -197,7 +203,10 @@ TEST_F(DailyChallenge, AFullTrayLosesWithARetryOfTheSameBoardAndTheRetryCanStill
     Frame();
     ASSERT_TRUE(WindowShown("DailyResultView"));
     EXPECT_FALSE(WindowShown("SettleGameView"));
-    EXPECT_EQ(TextIn("DailyResultView", "resultReason"), "Tray full");
+    EXPECT_EQ(TextIn("DailyResultView", "resultReason"),
+              "Tray full: " + std::to_string(logic->tileList.size() + logic->waitingToMergeTileList.size()) + " tiles to go");
+    EXPECT_EQ(logic->waitingToMergeTileList.size(), static_cast<size_t>(logic->tileBoxTotalPos));
+    EXPECT_EQ(TextIn("DailyResultView", "streakCount"), "Win to start a streak");
     EXPECT_FALSE(InWindow("DailyResultView", "streakFlame")->activeInHierarchy());
     EXPECT_FALSE(InWindow("DailyResultView", "coinRow")->activeInHierarchy());
     EXPECT_EQ(AppConst::TotalCurrencyCount, coins);
