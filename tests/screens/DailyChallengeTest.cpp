@@ -139,6 +139,18 @@ TEST_F(DailyChallenge, ALossOffersARetryAndTheCampaignLevelComesBackUntouched) {
     Click(daily->dailyQuitBtn);
     EXPECT_EQ(ShownRoots(), "restView home");
     EXPECT_EQ(daily->Record().CurrentStreak(kDay), 0);
+    // On the desktop, Escape on the daily board leaves it the same way (it has no pause),
+    // and the hint key does nothing there: the daily has no props.
+    OpenDaily();
+    const size_t tiles = logic->tileList.size();
+    Key("H");
+    Play(1.0f);
+    EXPECT_EQ(logic->tileList.size(), tiles);
+    EXPECT_FALSE(WindowShown("PropOfferView"));
+    Key("Escape");
+    EXPECT_FALSE(daily->InPlay());
+    EXPECT_EQ(ShownRoots(), "restView home");
+    EXPECT_FALSE(WindowShown("PauseGameView"));
 
     // Periodic saves ran meanwhile; none wrote the daily board into the campaign's level.
     EXPECT_EQ(RecordsJson(logic->completeLevelList), campaign);
