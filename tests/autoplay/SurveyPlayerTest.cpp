@@ -177,7 +177,9 @@ TEST(DailySurvey, PlaysEachDaysProvenBoardToItsResultAndReportsIt) {
         EXPECT_LE(static_cast<uint64_t>(states), daily::DailyRules::kSolverStates) << line;
         EXPECT_TRUE(won == 0 || won == 1) << line;
         EXPECT_TRUE(left >= 0 && left <= daily::DailyRules::kCountdownSeconds) << line;
-        if (won) EXPECT_GT(left, 0) << "a win is before the time is up: " << line;
+        if (won) {
+            EXPECT_GT(left, 0) << "a win is before the time is up: " << line;
+        }
     }
     EXPECT_EQ(days, (std::vector<std::string>{"2027-06-30", "2027-07-01", "2027-07-02"}));
 }
