@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/TempFolder.h"
 #include "platform/core/LogCapture.h"
@@ -26,6 +31,29 @@ TEST(DailyDate, ReadsOnlyRealDaysAndCountsAcrossMonthsAndYears) {
     EXPECT_EQ(D("2027-01-01").DayNumber() - D("2026-12-31").DayNumber(), 1);
     EXPECT_EQ(D("2028-03-01").DayNumber() - D("2028-02-28").DayNumber(), 2);
     EXPECT_EQ(DailyDate::FromDayNumber(D("2026-12-24").DayNumber()).ToString(), "2026-12-24");
+}
+
+// Today is the date the player's own clock shows: the same instant is one date in one time
+// zone and the next in another (POSIX zone strings, so no zone database is needed).
+TEST(DailyDate, TodayIsTheLocalDate) {
+    const char* was = std::getenv("TZ");
+    const std::string saved = was ? was : "";
+    for (const auto& [zone, hours] : std::vector<std::pair<const char*, int>>{{"UTC0", 0}, {"<+14>-14", 14}, {"<-11>11", -11}}) {
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+        for (int attempt = 0; attempt < 2; ++attempt) {  // a second look if a midnight passed between the two reads
+            const std::time_t now = std::time(nullptr);
+            const DailyDate today = DailyDate::Today();
+            const DailyDate expected = DailyDate::FromDayNumber((static_cast<int64_t>(now) + hours * 3600) / 86400);
+            if (today == expected || attempt == 1) {
+                EXPECT_EQ(today.ToString(), expected.ToString()) << zone;
+                break;
+            }
+        }
+    }
+    if (was) ::setenv("TZ", saved.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
 }
 
 struct WinStep {
