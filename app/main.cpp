@@ -17,6 +17,8 @@
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/DifficultySurvey.h"
 #include "board/GameLogic.h"
+#include "daily/DailyDate.h"
+#include "daily/DailyPrinter.h"
 #include "persistence/AppConst.h"
 #include "platform/data/AssetFolder.h"
 #include "platform/data/DataFolder.h"
@@ -46,7 +48,7 @@ constexpr const char* kUsage =
     "  --data-dir DIR     the folder for settings, save file and log (default: the per-user data\n"
     "                     folder, $XDG_DATA_HOME/tilestack/tilestack/, normally ~/.local/share/tilestack/tilestack/)\n"
     "  --seed N           seed the shared random generator (default: from the clock)\n"
-    "  --headless         run without a window (needs --script, --autoplay or --print-level)\n"
+    "  --headless         run without a window (needs --script, --autoplay, --print-level or --print-daily)\n"
     "  --script FILE      play the timed steps of FILE (click, key, touch, screenshot, quit)\n"
     "  --window WxH       the window's size in pixels (default: fitted to the display)\n"
     "  --scene NAME       start in scene NAME instead of the launch screen (BoardPreview: the board alone;\n"
@@ -54,9 +56,12 @@ constexpr const char* kUsage =
     "  --autoplay N       play N levels from the stored progress by looking and clicking, like a player;\n"
     "                     headless as fast as the frames go, in a window at a pace a person can watch\n"
     "  --print-level N    with --headless: generate level N as a new game would and print its record as JSON\n"
+    "  --print-daily YYYY-MM-DD  with --headless: deal that date's daily challenge and print it as JSON\n"
     "  --survey N         with --headless: play N levels of each block of 60 with the survey's player models,\n"
     "                     print the table and, with --data-dir, write survey.csv there\n"
-    "  --survey-levels A-B  survey only levels A to B of each block (default 1-60)\n";
+    "  --survey-levels A-B  survey only levels A to B of each block (default 1-60)\n"
+    "  --survey-daily DAYS  with --headless: play the daily boards of DAYS days from 2027-01-01 with the\n"
+    "                     careful player, print its win rate and, with --data-dir, write survey.csv there\n";
 
 struct Options {
     bool headless = false;
@@ -65,8 +70,10 @@ struct Options {
     std::filesystem::path script;
     std::string scene = "Launch";
     int printLevel = 0;
+    std::optional<daily::DailyDate> printDaily;
     int autoplay = 0;
     int survey = 0;
+    int surveyDaily = 0;
     const char* surveyLevels = "1-60";
     int windowWidth = 0;
     int windowHeight = 0;
@@ -155,6 +162,12 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
             const long n = v ? std::strtol(v, &end, 10) : 0;
             if (!v || *end != '\0' || n < 1 || n > 100000) return Fail("--survey needs a number of levels per block from 1");
             o.survey = static_cast<int>(n);
+        } else if (a == "--survey-daily") {
+            const char* v = value("--survey-daily");
+            char* end = nullptr;
+            const long n = v ? std::strtol(v, &end, 10) : 0;
+            if (!v || *end != '\0' || n < 1 || n > 100000) return Fail("--survey-daily needs a number of days from 1");
+            o.surveyDaily = static_cast<int>(n);
         } else if (a == "--survey-levels") {
             o.surveyLevels = value("--survey-levels");
         } else if (a == "--print-level") {
@@ -163,15 +176,22 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
             const long n = v ? std::strtol(v, &end, 10) : 0;
             if (!v || *end != '\0' || n < 1 || n > 100000) return Fail("--print-level needs a level number from 1");
             o.printLevel = static_cast<int>(n);
+        } else if (a == "--print-daily") {
+            const char* v = value("--print-daily");
+            if (!v) return Fail("--print-daily needs a date like 2026-12-24");
+            o.printDaily = daily::DailyDate::Parse(v);
+            if (!o.printDaily) return Fail(std::string("--print-daily needs a real date written YYYY-MM-DD, not \"") + v + "\"");
         } else {
             return Fail("unknown option \"" + a + "\" (see --help)");
         }
     }
     if (o.printLevel && !o.headless) return Fail("--print-level needs --headless");
+    if (o.printDaily && !o.headless) return Fail("--print-daily needs --headless");
     if (o.survey && !o.headless) return Fail("--survey needs --headless");
+    if (o.surveyDaily && !o.headless) return Fail("--survey-daily needs --headless");
     if (o.autoplay && !o.script.empty()) return Fail("--autoplay and --script both want the mouse; choose one");
-    if (o.headless && o.script.empty() && !o.printLevel && !o.autoplay && !o.survey)
-        return Fail("--headless needs --script, --autoplay, --print-level or --survey");
+    if (o.headless && o.script.empty() && !o.printLevel && !o.printDaily && !o.autoplay && !o.survey && !o.surveyDaily)
+        return Fail("--headless needs --script, --autoplay, --print-level, --print-daily or --survey");
     std::error_code ec;
     if (!o.dataDir.empty() && std::filesystem::exists(o.dataDir, ec) && !std::filesystem::is_directory(o.dataDir, ec))
         return Fail("--data-dir " + o.dataDir.string() + " is not a folder");
@@ -204,11 +224,24 @@ int PrintLevel(const Options& o, const char* argv0) {
     return 0;
 }
 
+int PrintDaily(const Options& o, const char* argv0) {
+    std::string error;
+    const std::string json = daily::DailyBoardJson(*o.printDaily, FindAssets(argv0), &error);
+    if (json.empty()) {
+        std::fprintf(stderr, "tilestack: %s\n", error.c_str());
+        return 1;
+    }
+    std::fwrite(json.data(), 1, json.size(), stdout);
+    return 0;
+}
+
 int Run(const Options& o, const char* argv0) {
     if (o.printLevel) return PrintLevel(o, argv0);
-    if (o.survey) {
+    if (o.printDaily) return PrintDaily(o, argv0);
+    if (o.survey || o.surveyDaily) {
         DifficultySurvey::Options survey;
         survey.levelsPerBlock = o.survey;
+        survey.dailyDays = o.surveyDaily;
         survey.seed = o.seed.value_or(1);
         survey.assets = FindAssets(argv0);
         if (!DifficultySurvey::ParseLevels(o.surveyLevels, survey)) return Fail("--survey-levels needs levels like 57-60");

@@ -32,6 +32,11 @@ if [ "$SURVEY_LEVELS" -gt 0 ]; then
   mkdir -p build/survey
   build/tilestack --headless --survey "$SURVEY_LEVELS" --seed 1 --data-dir build/survey | tee build/survey/table.md
   "$PY" tools/survey_plot.py build/survey/survey.csv build/survey/difficulty.png
+  # A year of daily boards: each proven by the solver before it is dealt, then played by
+  # the careful player without props (build/survey/daily/survey.csv, one line a day).
+  echo "== daily boards (365 days)"
+  mkdir -p build/survey/daily
+  build/tilestack --headless --survey-daily 365 --data-dir build/survey/daily | tee build/survey/daily/table.md
 fi
 
 # Autoplay, idle CPU in a real window, and the plot of the save against stored levels.

@@ -141,6 +141,39 @@ def settle_view():
     ], more_comps=[{"type": "ResultCues"}, {"type": "ResultTally"}])
 
 
+def daily_result_view():
+    return window("DailyResultView", 20, [
+        panel("panel", [620, 820], [
+            header("DAILY", 360),
+            label("resultTitle", "DAILY CLEAR!", [0, 250], [560, 70], TITLE, INK, True),
+            label("resultReason", "", [0, 190], [540, 50], BODY, INK, True),
+            node("streakFlame", [0, 70], [170, 170], comps=[image("fire")]),
+            label("streakCount", "", [0, -45], [560, 60], HEADING, CORAL, True),
+            node("coinRow", [0, -120], [300, 64], children=[
+                node("coinIcon", [-62, 0], [56, 56], comps=[image("coin")]),
+                label("coinLine", "+0", [35, 0], [120, 56], HEADING, INK, True, "MiddleLeft")]),
+            label("paidLine", "Today's coins are already yours", [0, -120], [560, 50], BODY, INK, True, active=False),
+            label("timeLine", "", [0, -185], [560, 44], SMALL, INK),
+            icon_button("homeButton", "btn_home", [-140, -300]),
+            text_button("retryButton", "button_primary", [90, -300], [280, 100], "RETRY", HEADING),
+        ], pos=(0, -60)),
+    ])
+
+
+def daily_hud():
+    """The daily board's own heads-up bar: its date, the fixed countdown and a way home."""
+    return node("dailyHud", size=[720, 1280], active=False, comps=[{"type": "ScreenRect"}], children=[
+        node("dailyBar", [0, -100], [720, 200], anchor=[0, 1], children=[
+            icon_button("dailyQuitBtn", "btn_home", [-290, 30], size=96),
+            label("dailyTitle", "DAILY", [-10, 30], [400, 60], BODY + 4, WHITE, True),
+            label("dailyTime", "4:00", [280, 30], [140, 60], HEADING, WHITE, True),
+            node("dailySlider", [0, -50], [620, 34], comps=[image("loading_track"),
+                                                          {"type": "Slider", "interactable": False, "value": 1}],
+                 children=[node("Fill", size=[612, 26], comps=[image("loading_fill", fillAmount=1)])]),
+        ]),
+    ])
+
+
 def pause_view():
     return window("PauseGameView", 20, [
         panel("panel", [620, 760], [
@@ -443,6 +476,13 @@ def rest_view():
             node("startBtnLabel", [0, 4], [450, 100], comps=[text("START", BODY + 6, WHITE, True), {"type": "StartLabel"}])]),
         icon_button("shopBtn", "btn_shop", [-90, -210], "SHOP"),
         icon_button("settingBtn", "btn_gear", [90, -210], "SETTINGS"),
+        # The day's challenge, in the corner above the title, with the streak of days won
+        # on its badge.
+        button("dailyBtn", "button_round", [250, 520], [120, 120], children=[
+            node("dailyBtnFlame", [0, 2], [78, 78], comps=[image("fire")]),
+            node("dailyStreakBadge", [42, 42], [50, 50], active=False, comps=[image("badge")], children=[
+                label("dailyStreak", "0", [0, 1], [50, 44], SMALL, WHITE, True)]),
+            label("dailyBtnCaption", "DAILY", [0, -86], [200, 40], SMALL, WHITE, True)]),
         # Where a save that failed or a file kept aside is told, once.
         node("saveNotice", [0, -400], [660, 80], comps=[text("", SMALL, WHITE, True), {"type": "SaveNoticeLine"}]),
         corner_button("statsBtn", "btn_stats", -1, "STATS", {"type": "OpenWindowButton", "windowName": "StatsView"}),
@@ -497,7 +537,8 @@ def game_scene():
             {"type": "BackgroundCtrl", "mGridView": "bgGridView", "gameBg": "gameBg",
              "config": "data/BackgroundImageConfig.json"},
             {"type": "DesktopKeys"},
-        ], children=[game_hud(), rest_view()]),
+            {"type": "DailyView"},
+        ], children=[game_hud(), daily_hud(), rest_view()]),
     ]}
 
 
@@ -548,7 +589,7 @@ def main():
     write("assets/Scenes/Game.json", game_scene())
     write("assets/Scenes/LayoutEditor.json", layout_editor_scene())
     for make in (settle_view, pause_view, reward_view, shop_view, setting_view, privacy_view, guide_view,
-                 prop_offer_view, link_view, stats_view):
+                 prop_offer_view, link_view, stats_view, daily_result_view):
         w = make()
         write("assets/Prefabs/Windows/%s.json" % w["name"], w)
     write("assets/Prefabs/Cells/LevelItemPrefab.json", level_cell())

@@ -174,6 +174,29 @@ at 1.8 screenshot $OUT/editor-refused-$tag.png
 at 1.9 quit
 EOS
 done
+# The daily challenge: the home page's DAILY button with a four-day streak, today's board,
+# its win (the fifth day) and, on the phone, a loss by time with its retry. The taps that
+# clear the board come from build/daily_script, which plays the same board headless first.
+for shape in ${DAILY_SHAPES:-720x1280:9x16 1600x900:16x9}; do
+  size=${shape%%:*}
+  tag=${shape#*:}
+  dir=$(mktemp -d)
+  printf '{"ints":{"AppConst.PlayerCompleteLevel":10,"AppConst.IsGuide":1,"AppConst.IsFirstLoginGame":0,"AppConst.TotalCurrencyCount":1500}}' > "$dir/settings.json"
+  y=$(date -d yesterday +%F)
+  printf '{"days":[{"date":"%s","played":2,"won":true,"bestSeconds":171.5}],"currentStreak":4,"bestStreak":6,"lastWonDate":"%s","lastPaidDate":"%s","bestSeconds":171.5}' "$y" "$y" "$y" > "$dir/daily.json"
+  cp "$dir/daily.json" "$dir/daily-before.json"
+  "$(dirname "$BIN")/daily_script" "$dir" "$size" > "$dir/taps.txt"
+  { echo "at 1.6 screenshot $OUT/daily-home-$tag.png"
+    sed -e "s#{board}#$OUT/daily-board-$tag.png#" -e "s#{won}#$OUT/daily-won-$tag.png#" "$dir/taps.txt"; } > "$dir/s.txt"
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN" --window "$size" --data-dir "$dir" --script "$dir/s.txt" >/dev/null 2>&1
+  if [ "$tag" = 9x16 ]; then
+    cp "$dir/daily-before.json" "$dir/daily.json"
+    printf 'at 1.8 click %s\nat 243 screenshot %s\nat 243.2 quit\n' "$(sed -n 's/^at [0-9.]* click \([0-9]* [0-9]*\)$/\1/p' "$dir/taps.txt" | head -1)" \
+      "$OUT/daily-lost-$tag.png" > "$dir/s.txt"
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN" --window "$size" --data-dir "$dir" --script "$dir/s.txt" >/dev/null 2>&1
+  fi
+  rm -rf "$dir"
+done
 # The game screen at 1x and 2x of the design.
 [ "${SCALES:-yes}" = no ] && exit 0
 for shape in 720x1280:9x16@1x 1440x2560:9x16@2x; do

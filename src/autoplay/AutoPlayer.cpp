@@ -98,6 +98,7 @@ void AutoPlayer::AnswerWindow(platform::Engine& engine, const std::string& windo
                          : window == "PauseGameView"      ? "continueButton"
                          : window == "ShopView"           ? "closeButton"
                          : window == "PrivacyView"        ? "backBtn"
+                         : window == "DailyResultView"    ? "homeButton"
                                                           : "closeBtn";
     if (ClickUi(engine, ScreenReader::WindowPart(window, button))) Rest(engine.gameTime);
 }

@@ -2,18 +2,21 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <system_error>
 
 #include "autoplay/SurveyPlayer.h"
 #include "autoplay/SurveyReport.h"
+#include "daily/DailyDate.h"
 #include "persistence/AppConst.h"
 #include "platform/core/Engine.h"
 #include "platform/data/Files.h"
 #include "platform/core/LogCapture.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "screens/DailyView.h"
 
 namespace {
 constexpr SurveyModel kModels[] = {SurveyModel::Careful, SurveyModel::CarefulWithProps, SurveyModel::Casual};
@@ -44,6 +47,45 @@ int DifficultySurvey::Run(const Options& o) {
     return code;
 }
 
+int DifficultySurvey::PlayDailies(const Options& o, platform::Engine& engine) {
+    platform::LogCapture quiet;
+    int failures = 0, won = 0, played = 0, fellBack = 0;
+    size_t mostStates = 0;
+    std::string lines = "day,seed,layout,floors,faces,tiles,uncovered,solver_states,won,seconds_left\n";
+    const DailyView* view = platform::SceneManager::Current().FindObjectOfType<DailyView>();
+    for (int32_t d = 0; d < o.dailyDays; ++d) {
+        const daily::DailyDate date = daily::DailyDate::FromDayNumber(o.firstDay + d);
+        const SurveyLevel result = SurveyPlayer::PlayDaily(engine, o.firstDay + d);
+        quiet.Clear();
+        // A board is only ever dealt once the solver has proven it; one not dealt never
+        // reaches its result and counts as a failure of the run.
+        if (!result.finished || !view || !view->Deal().dealt) {
+            ++failures;
+            std::fprintf(stderr, "survey: the daily board of %s was not proven or never reached its result\n",
+                         date.ToString().c_str());
+            continue;
+        }
+        const daily::DailyDeal& deal = view->Deal();
+        ++played;
+        won += result.won ? 1 : 0;
+        fellBack += deal.seedIndex > 0 ? 1 : 0;
+        mostStates = std::max<size_t>(mostStates, deal.solverStates);
+        lines += date.ToString() + "," + std::to_string(deal.seedIndex) + "," + std::to_string(result.record) + "," +
+                 std::to_string(deal.floors) + "," + std::to_string(deal.faces) + "," + std::to_string(result.tiles) + "," +
+                 std::to_string(result.uncovered) + "," + std::to_string(deal.solverStates) + "," + (result.won ? "1" : "0") +
+                 "," + std::to_string(static_cast<int>(result.secondsLeft)) + "\n";
+        if ((d + 1) % 50 == 0) std::fprintf(stderr, "survey: %d daily boards played\n", d + 1);
+    }
+    if (o.out) {
+        std::fprintf(o.out, "daily boards from %s: %d of %d proven by the solver (%d from a later seed of their day, at most %zu states a proof)\n",
+                     daily::DailyDate::FromDayNumber(o.firstDay).ToString().c_str(), played, o.dailyDays, fellBack, mostStates);
+        std::fprintf(o.out, "careful player without props: %d won of %d (%.1f %%)\n", won, played,
+                     played ? 100.0 * won / played : 0.0);
+    }
+    if (!o.csv.empty()) platform::Files::WriteAtomic(o.csv, lines);
+    return failures ? 1 : 0;
+}
+
 int DifficultySurvey::Play(const Options& o, const std::filesystem::path& scratch) {
     platform::HeadlessBackend backend;
     platform::Engine engine(backend, platform::EngineOptions{o.assets, scratch});
@@ -57,6 +99,7 @@ int DifficultySurvey::Play(const Options& o, const std::filesystem::path& scratc
             std::fprintf(stderr, "survey: the game scene did not reach its home page\n");
             return 1;
         }
+        if (o.dailyDays > 0) return PlayDailies(o, engine);
         for (int32_t block = 0; block < o.blocks; ++block) {
             for (int32_t k = 0; k < o.levelsPerBlock; ++k) {
                 const int32_t span = o.lastInBlock - o.firstInBlock + 1;

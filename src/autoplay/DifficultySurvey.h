@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 
+namespace platform {
+class Engine;
+}
+
 class DifficultySurvey {
 public:
     struct Options {
@@ -19,6 +23,10 @@ public:
         std::filesystem::path assets;
         std::filesystem::path csv;  // empty: no CSV
         std::FILE* out = stdout;
+        // Days of daily boards to play instead of the campaign's levels, from firstDay
+        // (days since 1970-01-01; 2027-01-01 unless set).
+        int32_t dailyDays = 0;
+        int64_t firstDay = 20819;
     };
     // Returns the program's exit code: 0, or 1 when a level never reached its result.
     static int Run(const Options& options);
@@ -26,5 +34,6 @@ public:
     static bool ParseLevels(const char* text, Options& options);
 
 private:
+    static int PlayDailies(const Options& options, platform::Engine& engine);
     static int Play(const Options& options, const std::filesystem::path& scratch);
 };

@@ -60,8 +60,8 @@ bool IsOrUnder(const platform::GameObject* hit, const platform::GameObject& targ
     return false;
 }
 
-constexpr std::array<const char*, 6> kWindows{"FirstLoginRewardView", "SettleGameView", "PrivacyView",
-                                              "ShopView", "SettingView", "PauseGameView"};
+constexpr std::array<const char*, 7> kWindows{"FirstLoginRewardView", "SettleGameView", "PrivacyView",
+                                              "ShopView", "SettingView", "PauseGameView", "DailyResultView"};
 
 // The middle first, then towards the corners: a neighbour of the same floor may be drawn
 // over an edge of it.

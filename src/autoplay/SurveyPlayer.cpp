@@ -6,12 +6,14 @@
 #include "autoplay/CasualStrategy.h"
 #include "autoplay/PlayerStrategy.h"
 #include "autoplay/ScreenReader.h"
+#include "daily/DailyRules.h"
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Button.h"
+#include "screens/DailyView.h"
 #include "screens/GameView.h"
 
 namespace {
@@ -86,6 +88,50 @@ bool SurveyPlayer::Prepare(platform::Engine& engine) {
         Step(engine);
     }
     return false;
+}
+
+SurveyLevel SurveyPlayer::PlayDaily(platform::Engine& engine, int64_t day) {
+    SurveyLevel result;
+    result.model = SurveyModel::Careful;
+    result.finished = false;
+    DailyView* daily = platform::SceneManager::Current().FindObjectOfType<DailyView>();
+    if (!daily || !daily->dailyBtn) return result;
+    daily->today = [day] { return daily::DailyDate::FromDayNumber(day); };
+    if (!ClickUi(engine, &daily->dailyBtn->gameObject()) || !daily->InPlay()) return result;
+    GameLogic::Instance()->isCanSaveData = false;
+    result.record = GameLogic::Instance()->selectedFirstFloor.Id;
+    const float endBy = engine.gameTime + daily::DailyRules::kCountdownSeconds + kSlackSeconds;
+    float nextTap = engine.gameTime;
+    std::vector<TileInfo*> tiles;
+    bool looked = false;
+    while (engine.gameTime < endBy) {
+        if (ScreenReader::ShownWindow() == DailyView::kResultWindow) {
+            result.won = GameLogic::Instance()->tileList.empty() && daily->SecondsLeft() > 0;
+            result.secondsLeft = daily->SecondsLeft();
+            result.finished = true;
+            break;
+        }
+        if (engine.gameTime + 1e-4f < nextTap) {
+            Step(engine);
+            continue;
+        }
+        Sight sight = ScreenReader::ReadLevel(tiles, {});
+        if (!looked) {
+            looked = true;
+            result.tiles = ScreenReader::TilesOnBoard();
+            result.uncovered = static_cast<int32_t>(sight.board.size());
+        }
+        sight.hintCount = sight.backstepCount = sight.refreshCount = 0;
+        const PlayerMove move = PlayerStrategy::Decide(sight);
+        if (move.kind != PlayerMove::Kind::Pick) {
+            Step(engine);
+            continue;
+        }
+        nextTap = engine.gameTime + kTapSeconds;
+        Click(engine, ScreenReader::TapPoint(*tiles[static_cast<size_t>(move.tile)]));
+    }
+    if (!ClickUi(engine, ScreenReader::WindowPart(DailyView::kResultWindow, "homeButton"))) result.finished = false;
+    return result;
 }
 
 SurveyLevel SurveyPlayer::Play(platform::Engine& engine, SurveyModel model, int32_t level, uint64_t seed) {

@@ -26,6 +26,7 @@ struct SurveyLevel {
     bool won = false;
     int32_t stars = 0;      // as the result window shows them; 0 for a loss
     bool finished = true;   // false: the level never reached its result window
+    float secondsLeft = 0;  // on the countdown at the result (daily boards)
 };
 
 class SurveyPlayer {
@@ -36,6 +37,9 @@ public:
     // The game scene must be on its home page. Starts `level` as a new game from the start
     // button, plays it to its result and goes back home. The board is dealt from `seed`.
     static SurveyLevel Play(platform::Engine& engine, SurveyModel model, int32_t level, uint64_t seed);
+    // The daily board of `date` (days since 1970-01-01) from the home page's DAILY button,
+    // played by the careful model without props to its result, then back home.
+    static SurveyLevel PlayDaily(platform::Engine& engine, int64_t day);
     // Brings a freshly loaded game scene to its home page, with the lessons and the
     // first-login reward already behind the player.
     static bool Prepare(platform::Engine& engine);

@@ -7,12 +7,21 @@
 TS_REGISTER_COMPONENT(BaseWindow);
 
 void BaseWindow::ShowWindow(const std::string& windowName) {
+    if (auto standIn = m_StandIns.find(windowName); standIn != m_StandIns.end()) {
+        const std::string shown = standIn->second;
+        if (shown != windowName && !m_StandIns.contains(shown)) return ShowWindow(shown);
+    }
     auto it = m_DicWindows.find(windowName);
     if (it != m_DicWindows.end() && it->second) {
         it->second->SetActive(true);
         return;
     }
     CreateWindow(windowName);
+}
+
+void BaseWindow::SetStandIn(const std::string& windowName, const std::string& standIn) {
+    if (standIn.empty()) m_StandIns.erase(windowName);
+    else m_StandIns[windowName] = standIn;
 }
 
 void BaseWindow::HideWindow(const std::string& windowName) {

@@ -4,7 +4,9 @@
 #include "framework/BaseWindow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "screens/DailyView.h"
 #include "screens/GameView.h"
 #include "screens/GameWindow.h"
 
@@ -48,6 +50,11 @@ void DesktopKeys::Update() {
     if (GameWindow* window = TopWindow()) {
         if (escape) window->OnBackKey();
         else if (enter) window->OnMainKey();
+        return;
+    }
+    // The daily board has no pause: Escape leaves it for the home page, as its home button does.
+    if (DailyView* daily = platform::SceneManager::Current().FindObjectOfType<DailyView>(); daily && daily->InPlay()) {
+        if (escape) daily->OnDailyQuitBtnClick();
         return;
     }
     GameView* view = PlayingView();

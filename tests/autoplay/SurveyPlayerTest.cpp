@@ -2,20 +2,26 @@
 // models playing a small fixed board in the real game scene, where the result is known.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+#include <sstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "autoplay/CasualStrategy.h"
+#include "autoplay/DifficultySurvey.h"
 #include "autoplay/SurveyPlayer.h"
 #include "autoplay/SurveyReport.h"
 #include "board/GameLogic.h"
+#include "daily/DailyDate.h"
+#include "daily/DailyRules.h"
 #include "persistence/AppConst.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
 #include "platform/core/Scene.h"
 #include "platform/TempFolder.h"
+#include "platform/data/Files.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {
@@ -126,6 +132,56 @@ TEST(SurveyReport, CountsWinsAndStarsPerBlockAndFaceCount) {
     EXPECT_NE(report.Table().find("| casual | 1 | 10 | 3 | 66.7 | 50.0 | 50.0 | 0.0 | 33.0 | 9.0 |"), std::string::npos)
         << report.Table();
     EXPECT_NE(report.Csv().find("casual,117,2,10,0,60,12,1,3\n"), std::string::npos) << report.Csv();
+}
+
+// The survey's daily run: each day's board opened from the home page's DAILY button,
+// proven, played by the careful player to its result; one CSV line a day, by the rules.
+TEST(DailySurvey, PlaysEachDaysProvenBoardToItsResultAndReportsIt) {
+    tilestack_test::TempFolder folder{"daily-survey"};
+    platform::LogCapture quiet;
+    DifficultySurvey::Options o;
+    o.assets = TILESTACK_SOURCE_ASSETS;
+    o.csv = folder.Path() / "survey.csv";
+    o.dailyDays = 3;
+    o.firstDay = daily::DailyDate::Parse("2027-06-30")->DayNumber();
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    o.out = out;
+    EXPECT_EQ(DifficultySurvey::Run(o), 0);
+    std::rewind(out);
+    char buffer[512] = {};
+    const std::string said(buffer, std::fread(buffer, 1, sizeof buffer - 1, out));
+    std::fclose(out);
+    EXPECT_NE(said.find("daily boards from 2027-06-30: 3 of 3 proven by the solver"), std::string::npos) << said;
+    EXPECT_NE(said.find("careful player without props: "), std::string::npos) << said;
+
+    std::istringstream csv(platform::Files::ReadAll(o.csv));
+    std::string line;
+    std::getline(csv, line);
+    EXPECT_EQ(line, "day,seed,layout,floors,faces,tiles,uncovered,solver_states,won,seconds_left");
+    std::vector<std::string> days;
+    while (std::getline(csv, line)) {
+        std::istringstream row(line);
+        std::string day;
+        int seed = 0, layout = 0, floors = 0, faces = 0, tiles = 0, uncovered = 0, states = 0, won = 0, left = 0;
+        char c = 0;
+        std::getline(row, day, ',');
+        row >> seed >> c >> layout >> c >> floors >> c >> faces >> c >> tiles >> c >> uncovered >> c >> states >> c >> won >> c >> left;
+        ASSERT_TRUE(row) << line;
+        days.push_back(day);
+        EXPECT_GE(floors, daily::DailyRules::kFewestFloorsReached) << line;
+        EXPECT_GE(faces, daily::DailyRules::kFewestFaces) << line;
+        EXPECT_LE(faces, daily::DailyRules::kMostFaces) << line;
+        EXPECT_EQ(tiles % 3, 0) << line;
+        EXPECT_GT(uncovered, 0) << line;
+        EXPECT_LE(static_cast<uint64_t>(states), daily::DailyRules::kSolverStates) << line;
+        EXPECT_TRUE(won == 0 || won == 1) << line;
+        EXPECT_TRUE(left >= 0 && left <= daily::DailyRules::kCountdownSeconds) << line;
+        if (won) {
+            EXPECT_GT(left, 0) << "a win is before the time is up: " << line;
+        }
+    }
+    EXPECT_EQ(days, (std::vector<std::string>{"2027-06-30", "2027-07-01", "2027-07-02"}));
 }
 
 }  // namespace
