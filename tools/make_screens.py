@@ -457,9 +457,9 @@ def grid(name, columns, cell, spacing, size, template, y):
                                            "cellTemplates": {template: "Prefabs/Cells/" + template}}])
 
 
-def corner_button(name, sprite, side, caption, behaviour):
-    """A round button in a top corner of the home page, side -1 left or 1 right."""
-    corner = node(name + "Corner", [side * 280, -90], [130, 160], anchor=[0, 1],
+def corner_button(name, sprite, x, caption, behaviour):
+    """A round button along the top edge of the home page, `x` from the middle."""
+    corner = node(name + "Corner", [x, -90], [130, 160], anchor=[0, 1],
                   children=[icon_button(name, sprite, [0, 10], caption, size=96)])
     corner["children"][0]["components"].append(behaviour)
     return corner
@@ -476,18 +476,18 @@ def rest_view():
             node("startBtnLabel", [0, 4], [450, 100], comps=[text("START", BODY + 6, WHITE, True), {"type": "StartLabel"}])]),
         icon_button("shopBtn", "btn_shop", [-90, -210], "SHOP"),
         icon_button("settingBtn", "btn_gear", [90, -210], "SETTINGS"),
-        # The day's challenge, in the corner above the title, with the streak of days won
-        # on its badge.
-        button("dailyBtn", "button_round", [250, 520], [120, 120], children=[
-            node("dailyBtnFlame", [0, 2], [78, 78], comps=[image("fire")]),
-            node("dailyStreakBadge", [42, 42], [50, 50], active=False, comps=[image("badge")], children=[
-                label("dailyStreak", "0", [0, 1], [50, 44], SMALL, WHITE, True)]),
-            label("dailyBtnCaption", "DAILY", [0, -86], [200, 40], SMALL, WHITE, True)]),
+        # The day's challenge, in the top right corner, with the streak of days won on its badge.
+        node("dailyBtnCorner", [280, -90], [130, 160], anchor=[0, 1], children=[
+            button("dailyBtn", "button_round", [0, 10], [96, 96], children=[
+                node("dailyBtnFlame", [0, 2], [64, 64], comps=[image("fire")]),
+                node("dailyStreakBadge", [36, 36], [46, 46], active=False, comps=[image("badge")], children=[
+                    label("dailyStreak", "0", [0, 1], [46, 40], SMALL, WHITE, True)]),
+                label("dailyBtnCaption", "DAILY", [0, -72], [200, 40], SMALL, WHITE, True)])]),
         # Where a save that failed or a file kept aside is told, once.
         node("saveNotice", [0, -400], [660, 80], comps=[text("", SMALL, WHITE, True), {"type": "SaveNoticeLine"}]),
-        corner_button("statsBtn", "btn_stats", -1, "STATS", {"type": "OpenWindowButton", "windowName": "StatsView"}),
+        corner_button("statsBtn", "btn_stats", -280, "STATS", {"type": "OpenWindowButton", "windowName": "StatsView"}),
         # Desktop only: the button hides itself in the browser.
-        corner_button("layoutEditorBtn", "btn_layouts", 1, "EDITOR", {"type": "LayoutEditorButton"}),
+        corner_button("layoutEditorBtn", "btn_layouts", -140, "EDITOR", {"type": "LayoutEditorButton"}),
     ])
     level = node("level", size=[720, 1280], active=False, comps=[{"type": "ScreenRect"}], children=[
         page_title("levelTitle", "LEVELS"),

@@ -79,7 +79,7 @@ void DailyView::OnDailyQuitBtnClick() {
 
 bool DailyView::Open() {
     GameLogic* logic = GameLogic::Instance();
-    GameView* view = logic->gameView;
+    GameView* view = GameView::Of(*logic);
     if (!view) return false;
     boardDate_ = today();
     // The campaign's level in play was snapshotted when it was left for the home page;
@@ -116,8 +116,13 @@ void DailyView::Leave() {
     logic->isCanCliCk = true;
     inPlay_ = false;
     if (dailyHud) dailyHud->SetActive(false);
-    if (logic->gameView) logic->gameView->BackToHome();
+    if (GameView* view = GameView::Of(*logic)) view->BackToHome();
     ShowStreak();
+}
+
+std::optional<DailyStreakSource::Streaks> DailyView::DailyStreaks() const {
+    if (record_.days.empty()) return std::nullopt;
+    return Streaks{record_.CurrentStreak(today()), record_.bestStreak};
 }
 
 void DailyView::ShowClock() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "daily/DailyBoard.h"
@@ -14,6 +15,7 @@
 #include "daily/DailyRecord.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "stats/DailyStreakSource.h"
 
 namespace platform {
 class Button;
@@ -21,7 +23,7 @@ class Slider;
 class Text;
 }  // namespace platform
 
-class DailyView : public platform::Component {
+class DailyView : public platform::Component, public DailyStreakSource {
     TS_COMPONENT(DailyView)
 public:
     static constexpr const char* kResultWindow = "DailyResultView";
@@ -74,6 +76,8 @@ public:
     static std::string Clock(float seconds, bool roundUp = false);
     // The record as this run knows it (read when the scene starts).
     const daily::DailyRecord& Record() const { return record_; }
+    // The statistics page's row: today's streak and the best, none before a first board.
+    std::optional<Streaks> DailyStreaks() const override;
 
 private:
     void ShowClock();

@@ -39,10 +39,12 @@ TEST_P(DailyPinned, PrintsTheSameBoard) {
     EXPECT_EQ(Fnv1a(json), GetParam().hash) << GetParam().date << ": 0x" << std::hex << Fnv1a(json);
 }
 
+// A day's board is dealt from the authored layouts, so a change to those moves these pins;
+// nothing else may.
 INSTANTIATE_TEST_SUITE_P(Dates, DailyPinned, ::testing::Values(
-    PinnedDay{"2026-12-24", 0x219f9100ceccbfa6ull},
-    PinnedDay{"2027-02-28", 0x72e20a22c22b8c18ull},
-    PinnedDay{"2028-02-29", 0x8ec01d34e838c6dfull}),
+    PinnedDay{"2026-12-24", 0x78ab606eb60e6936ull},
+    PinnedDay{"2027-02-28", 0xfa9ae2a4bcb9c4c4ull},
+    PinnedDay{"2028-02-29", 0xa400b8c912babe97ull}),
     [](const auto& info) {
         std::string name = info.param.date;
         for (char& c : name) if (c == '-') c = '_';

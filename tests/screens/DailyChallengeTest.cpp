@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "screens/DailyView.h"
 #include "screens/ScreenFlowFixture.h"
+#include "stats/StatsView.h"
 
 namespace {
 const daily::DailyDate kDay = *daily::DailyDate::Parse("2026-12-24");
@@ -99,6 +100,11 @@ TEST_F(DailyChallenge, TheButtonOpensTheDaysBoardAndAWinPaysOnceADay) {
     EXPECT_TRUE(logic->tileList.empty());
     EXPECT_EQ(Named("dailyStreak")->GetComponent<platform::Text>()->text, "1");
     EXPECT_TRUE(Named("dailyStreakBadge")->activeInHierarchy());
+    // The statistics page reads its streak row from this record.
+    Click(Named("statsBtn"));
+    ASSERT_TRUE(WindowShown(StatsView::kWindow));
+    EXPECT_EQ(TextIn(StatsView::kWindow, "dailyStreakValue"), "1 day (best 1)");
+    Click(InWindow(StatsView::kWindow, "closeBtn"));
 
     // The same day again: won again, nothing paid.
     OpenDaily();

@@ -7,6 +7,8 @@
 
 #include "persistence/AppConstKeys.h"
 #include "platform/core/LogCapture.h"
+#include "daily/DailyDate.h"
+#include "daily/DailyRecord.h"
 #include "platform/data/Files.h"
 #include "platform/data/Settings.h"
 #include "screens/ScreenFlowFixture.h"
@@ -15,13 +17,6 @@
 #include "stats/StatsView.h"
 
 namespace {
-
-// What the daily challenge's record offers the page, as a component of the scene.
-class FakeDailyRecord : public platform::Component, public DailyStreakSource {
-    TS_COMPONENT(FakeDailyRecord)
-public:
-    std::optional<Streaks> DailyStreaks() const override { return Streaks{3, 7}; }
-};
 
 class StatsPage : public ScreenFlowFixture {
 protected:
@@ -86,8 +81,15 @@ TEST_F(StatsPage, PlayIsCountedShownAndKeptInItsOwnFile) {
         }
 }
 
-TEST_F(StatsPage, TheDailyRecordOfTheSceneFillsTheStreakRow) {
-    platform::GameObject::Create("daily")->AddComponent<FakeDailyRecord>();
+TEST_F(StatsPage, TheDailyRecordFillsTheStreakRow) {
+    // The record a run of daily wins left, its last win today, read as the game starts.
+    engine.reset();
+    const std::string today = daily::DailyDate::Today().ToString();
+    platform::Files::WriteTruncate(data / daily::DailyRecordFile::kFileName,
+                                   R"({"days":[{"date":")" + today + R"(","played":1,"won":true,"bestSeconds":90}],)"
+                                   R"("currentStreak":3,"bestStreak":7,"lastWonDate":")" + today + R"(","lastPaidDate":")" + today +
+                                   R"(","bestSeconds":90})");
+    StartScene();
     OpenStats();
     EXPECT_EQ(Stat("dailyStreakValue"), "3 days (best 7)");
 }
