@@ -3,7 +3,9 @@
 // A phone has several times less CPU than a desktop; the goal is under 1 ms at level 300.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
@@ -15,7 +17,8 @@
 namespace {
 
 // The level printer scene on a fresh headless engine, with the progress at `level`: a
-// game controller ready to deal, its face pictures not yet drawn.
+// game controller ready to deal (its start has checked the authored faces, which draws
+// their pictures).
 struct Dealer {
     platform::HeadlessBackend backend;
     platform::Engine engine{backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, {}}};
@@ -30,6 +33,12 @@ struct Dealer {
     }
 };
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Generation talks a lot at info level; the lines still get formatted and written, only
 // not onto the terminal.
 void Quiet() {
@@ -43,17 +52,23 @@ void BM_CreateNewGame(benchmark::State& state) {
     GameLogic* logic = dealer.logic;
     logic->CreateNewGame();  // pictures are drawn on first use: keep that out of the figure
     size_t tiles = 0;
+    double slowest = 0;  // the slowest single deal, CPU time of this thread
     for (auto _ : state) {
+        const double start = ThreadCpuSeconds();
         logic->CreateNewGame();
+        slowest = std::max(slowest, ThreadCpuSeconds() - start);
         tiles += logic->tileList.size();
         state.PauseTiming();
         dealer.engine.scenes().FlushGraveyard();  // the frame end frees the old level's tiles
         state.ResumeTiming();
     }
     state.counters["tiles"] = benchmark::Counter(static_cast<double>(tiles) / state.iterations());
+    state.counters["slowest_ms"] = slowest * 1000;
 }
 
-// The first level of a run: a fresh engine, so the face pictures are drawn on first use.
+// The first level of a run: a fresh engine and game controller whose start has run (it
+// checks the authored faces, which draws their pictures), so the figure holds the first
+// tile objects, the first use of every list and the level record's first formatting.
 void BM_CreateNewGameCold(benchmark::State& state) {
     Quiet();
     for (auto _ : state) {

@@ -41,6 +41,16 @@ public:
     // The pixels of the last finished frame, exactly as shown.
     virtual bool ReadPixels(Image& out) = 0;
     virtual Vector2Int OutputSize() const = 0;
+
+    // A kept layer: the picture of the first part of a frame, so the next frames that
+    // begin the same way copy it instead of drawing that part again (hundreds of tiles
+    // under the one that moves). BeginLayer (after BeginFrame) sends the drawing into the
+    // layer, cleared to `clear`; EndLayer puts the layer on the frame and sends the drawing
+    // back there, the clip turned off; DrawLayer (after BeginFrame) puts the kept layer on
+    // the frame. A renderer without layers answers false and the caller draws everything.
+    virtual bool BeginLayer(Color /*clear*/) { return false; }
+    virtual void EndLayer() {}
+    virtual bool DrawLayer() { return false; }
 };
 
 using SoundId = uint32_t;  // a loaded clip, 0 is none
@@ -112,6 +122,10 @@ public:
     virtual bool OpenURL(const std::string& url) = 0;
     // Seconds of wall-clock time; the headless backend returns stepped time.
     virtual double WallSeconds() = 0;
+    // Sleeps until the platform has an event for us or `seconds` have passed, whichever
+    // comes first; the event stays queued for the next PollEvents. A backend with a clock
+    // of its own (headless) does not sleep.
+    virtual void WaitForEvents(double /*seconds*/) {}
 };
 
 }  // namespace platform

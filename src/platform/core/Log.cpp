@@ -20,6 +20,7 @@ struct LogState {
     LogFile file;
     std::vector<LogCapture*> captures;
     std::string pendingEcho;  // info lines for stderr not yet written
+    std::string line;         // the line being written
 };
 
 // Level generation alone says thousands of info lines; writing each one through its own
@@ -56,11 +57,13 @@ void Log::Info(std::string_view text) { Write(false, text); }
 void Log::Error(std::string_view text) { Write(true, text); }
 
 void Log::Write(bool error, std::string_view text) {
-    std::string line = error ? "[error] " : "[info] ";
-    line.append(text);
-    line.push_back('\n');
     LogState& state = State();
     std::lock_guard lock(state.mutex);
+    // One buffer for every line: generation says thousands of them for one level.
+    std::string& line = state.line;
+    line.assign(error ? "[error] " : "[info] ");
+    line.append(text);
+    line.push_back('\n');
     for (LogCapture* capture : state.captures) capture->Record(error, text);
     if (!AnyQuiet(state.captures)) state.pendingEcho += line;
     state.file.Write(line);

@@ -48,18 +48,18 @@ bool Drawable(const Image& image) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window* window, bool software) {
+SdlRenderer::SdlRenderer(SDL_Window* window, bool software) : window_(window) {
     // Linear filtering: pictures are drawn at many scales and nearest sampling shimmers.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     renderer_ = MakeRenderer(window, software);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    keepFrames_ = software_;
     Log::Info(std::string("renderer: ") + (info.name != nullptr ? info.name : "unknown"));
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (layer_) SDL_DestroyTexture(layer_);
     for (auto& [id, copy] : scaled_)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
@@ -199,9 +199,45 @@ void SdlRenderer::EndFrame() {
 }
 
 bool SdlRenderer::ReadPixels(Image& out) {
-    keepFrames_ = true;
+    // Reading back every frame for a screenshot that may never come would cost a copy of
+    // the whole screen each frame; the software renderer draws into the window's surface,
+    // which keeps the frame after the present, so it is read now.
+    if (software_ && !keepFrames_) CaptureFrame();
+    keepFrames_ = keepFrames_ || !software_;
     if (lastFrame_.Empty()) return false;
     out = lastFrame_;
+    return true;
+}
+
+bool SdlRenderer::BeginLayer(Color clear) {
+    if (!software_) return false;
+    const Vector2Int size = OutputSize();
+    if (size.x <= 0 || size.y <= 0) return false;
+    if (!layer_ || layerSize_.x != size.x || layerSize_.y != size.y) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        Uint32 format = SDL_GetWindowPixelFormat(window_);
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_RGB888;
+        layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        layerSize_ = layer_ ? size : Vector2Int{};
+        if (!layer_) return false;
+    }
+    if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+void SdlRenderer::EndLayer() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    DrawLayer();
+}
+
+bool SdlRenderer::DrawLayer() {
+    if (!layer_ || layerSize_ != OutputSize()) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
     return true;
 }
 

@@ -30,11 +30,17 @@ public:
     void FillRect(Rect r, Color c) override;
     void SetClip(Rect r) override;
     void EndFrame() override;
-    // The frame before the last present. The software renderer keeps every frame (a copy is
-    // cheap there); a GPU renderer starts keeping them on the first call, which therefore
-    // answers false, because reading back each frame would stall the GPU for nothing.
+    // The last frame presented. The software renderer's window surface still holds it
+    // after the present, so it is read when asked for; a GPU renderer starts keeping a copy
+    // of each frame on the first call, which therefore answers false, because reading back
+    // each frame would stall the GPU for nothing.
     bool ReadPixels(Image& out) override;
     Vector2Int OutputSize() const override;
+    // Layers only where drawing is done on the CPU: there a copy of the screen costs a
+    // fraction of the hundreds of blended pictures it stands for.
+    bool BeginLayer(Color clear) override;
+    void EndLayer() override;
+    bool DrawLayer() override;
 
     bool IsSoftware() const { return software_; }
     SDL_Renderer* Handle() const { return renderer_; }
@@ -56,6 +62,9 @@ private:
     void CaptureFrame();
 
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Texture* layer_ = nullptr;  // in the window's own pixel format, so a copy is exact
+    Vector2Int layerSize_;
     bool software_ = false;
     bool keepFrames_ = false;
     Image lastFrame_;
