@@ -87,7 +87,7 @@ EMSCRIPTEN_KEEPALIVE void tilestack_page_hidden() {
     if (!page.loop) return;
     page.loop->Close();
     page.changesStored = platform::Files::ChangesMade();
-    EM_ASM({ Module.tilestackStoreFiles(); });
+    EM_ASM({ Module.tilestackStoreFiles(true); });
 }
 
 EMSCRIPTEN_KEEPALIVE void tilestack_autoplay(int levels) {

@@ -4,9 +4,11 @@
 var Module = typeof Module !== 'undefined' ? Module : {};
 Module.preRun = Module.preRun || [];
 Module.tilestackDataFolder = '/tilestack';
-Module.tilestackStoring = false;
+Module.tilestackStoring = 0;        // copies to IndexedDB in flight
 Module.tilestackStoreAgain = false;
-Module.tilestackStored = 0;
+Module.tilestackStored = 0;         // copies finished
+Module.tilestackStoreAsked = 0;     // copies asked for, numbered
+Module.tilestackStoreDone = 0;      // the newest ask whose files are all in IndexedDB
 
 Module.preRun.push(function () {
   if (typeof indexedDB === 'undefined') return;
@@ -21,19 +23,25 @@ Module.preRun.push(function () {
 });
 
 // Copies the data folder to IndexedDB. A copy asked for while one runs follows it, so the
-// last save always lands.
-Module.tilestackStoreFiles = function () {
+// last save always lands. A copy asked for `now` (the page is going away) starts at once:
+// waiting behind one in flight could outlast the page. Each copy reads the files as they
+// are when it runs, so one that finishes carries every save made before it was asked.
+Module.tilestackStoreFiles = function (now) {
   if (typeof indexedDB === 'undefined') return;
-  if (Module.tilestackStoring) {
+  var ask = ++Module.tilestackStoreAsked;
+  if (Module.tilestackStoring > 0 && !now) {
     Module.tilestackStoreAgain = true;
     return;
   }
-  Module.tilestackStoring = true;
+  Module.tilestackStoring++;
   FS.syncfs(false, function (error) {
-    Module.tilestackStoring = false;
+    Module.tilestackStoring--;
     if (error) console.error('tilestack: cannot keep the game in IndexedDB: ' + error);
-    else Module.tilestackStored++;
-    if (Module.tilestackStoreAgain) {
+    else {
+      Module.tilestackStored++;
+      if (ask > Module.tilestackStoreDone) Module.tilestackStoreDone = ask;
+    }
+    if (Module.tilestackStoreAgain && Module.tilestackStoring === 0) {
       Module.tilestackStoreAgain = false;
       Module.tilestackStoreFiles();
     }

@@ -4,7 +4,8 @@
 // and the level records. One class, declared once; its operations are implemented in the
 // folder of the subsystem that owns them: board/ (geometry, generation, faces, picking,
 // the box), props/ (hint, backstep, refresh, purchase, resurrect, the tutorial),
-// persistence/ (snapshots and the periodic save), screens/ (moves between screens).
+// persistence/ (snapshots and the periodic save), screens/ (moves between screens). What
+// the rules tell the rest of the game goes out through board/BoardFeedback.h only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,7 +28,6 @@ namespace platform {
 struct TemplateNode;
 class GameObject;
 }  // namespace platform
-class GameView;
 class BackgroundCtrl;
 class BoardFeedback;
 class SaveFileWriter;
@@ -59,9 +59,12 @@ public:
     std::vector<platform::Vector3> tilePosInTileBox;
     int32_t tileBoxTotalPos = 7;
     platform::Vector3 offsetInTileBox;
-    GameView* gameView = nullptr;
+    // The game screen as the rules see it (countdown, stars, tutorial pointers, sounds), or
+    // none: the screen registers itself when it wakes and clears itself when it goes.
+    BoardFeedback* gameView = nullptr;
     int32_t playerLevel = 0;
     int32_t gameStar = 3;
+    // Used only by the screens' own moves (SetGameBgSprite, the background cells).
     BackgroundCtrl* backgroundCtrl = nullptr;
     std::vector<MovePos> curLevelTotalMove;
     bool isCanSaveData = false;
@@ -165,7 +168,8 @@ public:
     void SetGameBgSprite(int32_t index);
 
     // Who hears of merges for their effects (the screens' merge feedback), or none. The
-    // listener sets itself and clears itself when it goes.
+    // listener sets itself and clears itself when it goes. Both slots take the board's one
+    // outward interface (board/BoardFeedback.h).
     BoardFeedback* feedback = nullptr;
 
     // Where the tile objects live in the scene (hidden with the board on the home page).

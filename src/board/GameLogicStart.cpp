@@ -2,6 +2,7 @@
 // and setting up a new level.
 #include <cmath>
 
+#include "board/BoardFeedback.h"
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "platform/data/AuthoredFields.h"
@@ -13,7 +14,6 @@
 #include "platform/pictures/Sprite.h"
 #include "platform/pictures/SpriteStore.h"
 #include "platform/data/TemplateStore.h"
-#include "screens/GameView.h"
 
 TS_REGISTER_COMPONENT(GameLogic);
 
@@ -61,8 +61,8 @@ void GameLogic::Awake() {
 }
 
 void GameLogic::Start() {
-    // Scene references are found by type and name once the whole scene exists.
-    if (!gameView) gameView = platform::SceneManager::Current().FindObjectOfType<GameView>();
+    // Scene references are found by name once the whole scene exists (the game screen
+    // registers itself as `gameView`).
     if (!tileBoxFirstTilePos) tileBoxFirstTilePos = platform::SceneManager::Current().FindByName(tileBoxFirstTilePosName_);
     SetGameBgSprite(AppConst::GameBgIndex);
     LoadLevelRecords();

@@ -9,8 +9,6 @@
 #include "framework/BaseWindow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "screens/AudioManager.h"
-#include "screens/GameView.h"
 
 namespace {
 constexpr const char* kSettleWindow = "SettleGameView";
@@ -34,7 +32,7 @@ void GameLogic::TakeTile(TileInfo* t) {
     const bool faceInBox = std::any_of(waitingToMergeTileList.begin(), waitingToMergeTileList.end(),
                                        [&](const TileInfo* b) { return SameFace(*b, *t); });
     if (!faceInBox && waitingToMergeTileList.size() >= tilePosInTileBox.size()) return;
-    AudioManager::Instance()->PlayTileClickAudio();
+    if (gameView) gameView->OnSoundDue(BoardSound::TileClick);
     t->isNeedCheckMerge = true;
     UpdateTileListPlaceInfo(t);
     UpdateWaitingToMergeTile(t);
@@ -119,11 +117,13 @@ void GameLogic::CheckMergeTile() {
                 if (feedback) feedback->OnMergeTile(*gone, m);
                 platform::GameObject::Destroy(&gone->gameObject());
                 box.erase(box.begin() + static_cast<long>(i - 2));
-                AudioManager::Instance()->PlayMergeAudio();
-                if (gameView) gameView->curLevelRemainTime += 10;
+                if (gameView) {
+                    gameView->OnSoundDue(BoardSound::Merge);
+                    gameView->OnLevelTimeAdded(10);
+                }
                 AfterMergeAnim();
                 if (tileList.empty()) {
-                    if (gameView) gameView->isCanCalculateTime = false;
+                    if (gameView) gameView->OnLevelWon();
                     BaseWindow::Instance()->ShowWindow(kSettleWindow);
                 }
             }
@@ -151,6 +151,6 @@ void GameLogic::SettleGame() {
     gameStar = 0;
     isCanCliCk = false;
     BaseWindow::Instance()->ShowWindow(kSettleWindow);
-    if (gameView) gameView->isCanCalculateTime = false;
+    if (gameView) gameView->OnLevelLost();
     platform::Log::Info("方块盒子填满，游戏结束！");
 }

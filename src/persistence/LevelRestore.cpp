@@ -2,6 +2,7 @@
 // restart, one live tile from one saved copy.
 #include <string>
 
+#include "board/BoardFeedback.h"
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "persistence/LevelRecords.h"
@@ -10,7 +11,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/data/TemplateStore.h"
-#include "screens/GameView.h"
 
 namespace {
 

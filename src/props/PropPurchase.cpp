@@ -2,11 +2,11 @@
 // seconds and the countdown running again.
 #include <optional>
 
+#include "board/BoardFeedback.h"
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "platform/core/Log.h"
 #include "props/PropPrice.h"
-#include "screens/GameView.h"
 
 namespace {
 constexpr int32_t kResurrectPrice = 50;
@@ -47,8 +47,8 @@ bool GameLogic::Resurrect() {
     AppConst::TotalCurrencyCount -= kResurrectPrice;
     if (!gameView) return true;
     // The loss set the stars to 0; play goes on with the stars the HUD shows.
-    gameStar = gameView->curShowStar;
-    gameView->curLevelRemainTime += kResurrectSeconds;
-    gameView->isCanCalculateTime = true;
+    gameStar = gameView->ShownStars();
+    gameView->OnLevelTimeAdded(kResurrectSeconds);
+    gameView->OnCountDownResumed();
     return true;
 }

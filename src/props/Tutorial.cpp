@@ -2,11 +2,11 @@
 // 1 leads the player through one triple tile by tile while every other tile refuses clicks;
 // levels 2, 3 and 4 show the hint, backstep and refresh buttons once the box holds two tiles
 // and block the board until that button is pressed.
+#include "board/BoardFeedback.h"
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "screens/GameView.h"
 
 namespace {
 platform::Vector3 PositionOf(const platform::GameObject* go) {
@@ -50,7 +50,7 @@ void StartFirstLesson(GameLogic& logic) {
 
 // Levels 2 to 4: the prop pointer comes once the box holds two tiles.
 void StartPropLesson(GameLogic& logic) {
-    GameView* view = logic.gameView;
+    BoardFeedback* view = logic.gameView;
     if (!view || logic.waitingToMergeTileList.size() != 2) return;
     if (logic.playerLevel == 2 && AppConst::IsGuideHint == 0 && !logic.isGuideHint) {
         logic.isGuideHint = true;

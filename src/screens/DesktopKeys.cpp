@@ -15,7 +15,7 @@ using platform::Input;
 
 // Whether the player is on the game screen with nothing over it.
 GameView* PlayingView() {
-    GameView* view = GameLogic::Instance()->gameView;
+    GameView* view = GameView::Of(*GameLogic::Instance());
     if (!view || !view->gameView || !view->gameView->activeInHierarchy()) return nullptr;
     return view;
 }

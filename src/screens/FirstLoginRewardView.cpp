@@ -23,7 +23,7 @@ void FirstLoginRewardView::OnGetBtnClick() {
     AppConst::IsFirstLoginGame = 0;
     BaseWindow::Instance()->HideWindow("FirstLoginRewardView");
     GameLogic* logic = GameLogic::Instance();
-    if (logic->gameView) logic->gameView->isCanCalculateTime = true;
+    if (GameView* view = GameView::Of(*logic)) view->isCanCalculateTime = true;
     logic->isCanCliCk = true;
     logic->DisplayPropsCount();
 }

@@ -15,26 +15,27 @@ void HideTiles(const std::vector<TileInfo*>& tiles) {
 
 void GameLogic::BackToHome() {
     SaveCurLevelRemainTiles();
-    if (gameView) gameView->BackToHome();
+    GameView* view = GameView::Of(*this);
+    if (view) view->BackToHome();
     HideTiles(tileList);
     HideTiles(waitingToMergeTileList);
-    if (gameView) gameView->isCanCalculateTime = false;
+    if (view) view->isCanCalculateTime = false;
 }
 
 void GameLogic::BackToLevelPage() {
-    if (gameView) gameView->EnterLevelPage();
+    if (GameView* view = GameView::Of(*this)) view->EnterLevelPage();
 }
 
 void GameLogic::EnterGame() {
-    if (gameView) gameView->EnterGame();
+    if (GameView* view = GameView::Of(*this)) view->EnterGame();
 }
 
 void GameLogic::RestartCountDown() {
-    if (gameView) gameView->isCanCalculateTime = true;
+    if (GameView* view = GameView::Of(*this)) view->isCanCalculateTime = true;
 }
 
 void GameLogic::DisplayPropsCount() {
-    if (gameView) gameView->DisplayPropsCount();
+    if (GameView* view = GameView::Of(*this)) view->DisplayPropsCount();
 }
 
 void GameLogic::SetGameBgSprite(int32_t index) {

@@ -61,4 +61,5 @@ void GameView::Awake() {
     starList.clear();
     if (platform::GameObject* stars = Named("starList"))
         for (const auto& child : stars->children()) starList.push_back(child.get());
+    RegisterWithBoard();
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The game scene's screen controller: the pages (home, level list, backgrounds) and the
 // game screen, the countdown with its stars, the heads-up texts, the prop buttons and the
-// tutorial pointers. The game controller holds one reference to it.
+// tutorial pointers. It hears what the board's rules tell of a level (board/BoardFeedback.h)
+// and registers itself as the game controller's `gameView` when it wakes.
 #include <cstdint>
 #include <vector>
 
+#include "board/BoardFeedback.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Math.h"
@@ -19,10 +21,14 @@ class Slider;
 }  // namespace platform
 class LevelCtrl;
 class BackgroundCtrl;
+class GameLogic;
 
-class GameView : public platform::Component {
+class GameView : public platform::Component, public BoardFeedback {
     TS_COMPONENT(GameView)
 public:
+    // The game screen the controller tells, or none (a board played without a screen).
+    static GameView* Of(const GameLogic& logic);
+
     // Screen roots.
     platform::GameObject* gameView = nullptr;
     platform::GameObject* tileBox = nullptr;
@@ -71,6 +77,15 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+
+    // What the board tells (the countdown and tutorial calls below are also the board's).
+    void OnSoundDue(BoardSound sound) override;
+    void OnLevelWon() override;
+    void OnLevelLost() override;
+    void OnLevelTimeAdded(float seconds) override;
+    void OnCountDownResumed() override;
+    int32_t ShownStars() const override;
 
     // Pages and navigation.
     void EnterGame();
@@ -88,8 +103,8 @@ public:
     void OnRefreshBtnClick();
 
     // Countdown and HUD.
-    void CalculateLevelTime();
-    void RecoverLevelTime();
+    void CalculateLevelTime() override;
+    void RecoverLevelTime() override;
     void CountDownTime();
     void ShowStars(int32_t starCount);
     void DisplayPlayerData();
@@ -98,18 +113,21 @@ public:
     float LevelMinutes(int32_t level) const;
 
     // Tutorial pointer routines and the prop buttons' tutorial branch.
-    void GuideHint();
-    void GuideBackstep();
-    void GuideRefresh();
+    void GuideHint() override;
+    void GuideBackstep() override;
+    void GuideRefresh() override;
     void MoveGuideFinger(platform::Vector3 targetPos);
     void MoveFingerBack();
-    void MoveFingerArround(platform::Vector3 startPos, platform::Vector3 endPos, int32_t index);
-    void SetFingerStatus(bool status);
+    void MoveFingerArround(platform::Vector3 startPos, platform::Vector3 endPos, int32_t index) override;
+    void SetFingerStatus(bool status) override;
     void GuideHintBtn();
     void GuideBackstepBtn();
     void GuideRefreshBtn();
 
 private:
+    // Called last in Awake: the controller tells this screen from then on.
+    void RegisterWithBoard();
+    platform::Ref<GameLogic> board_;
     // The prop pointer's approach and blinks: sending the pointer back ends them, or a blink
     // still to come would show it again where it rests.
     platform::RoutineHandle propPointerRoutine_;

@@ -45,7 +45,7 @@ void PauseGameView::OnDisable() {
 void PauseGameView::OnContinueBtnClick() {
     AudioManager::Instance()->PlayBtnClickAudio();
     BaseWindow::Instance()->HideWindow(kWindow);
-    if (GameView* view = GameLogic::Instance()->gameView) view->isCanCalculateTime = true;
+    if (GameView* view = GameView::Of(*GameLogic::Instance())) view->isCanCalculateTime = true;
 }
 
 void PauseGameView::OnRestartBtnClick() {

@@ -58,7 +58,7 @@ void PropOfferView::Awake() {
 void PropOfferView::OnEnable() {
     GameLogic* logic = GameLogic::Instance();
     logic->isCanCliCk = false;
-    GameView* view = logic->gameView;
+    GameView* view = GameView::Of(*logic);
     wasCounting_ = view && view->isCanCalculateTime;
     if (view) view->isCanCalculateTime = false;
 }
@@ -66,7 +66,7 @@ void PropOfferView::OnEnable() {
 void PropOfferView::OnDisable() {
     GameLogic* logic = GameLogic::Instance();
     logic->isCanCliCk = true;
-    if (wasCounting_ && logic->gameView) logic->gameView->isCanCalculateTime = true;
+    if (GameView* view = GameView::Of(*logic); wasCounting_ && view) view->isCanCalculateTime = true;
     wasCounting_ = false;
 }
 

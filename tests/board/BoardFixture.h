@@ -38,6 +38,18 @@ protected:
     void TearDown() override { AppConst::Clear(); }
 
     void Frame(float dt = 1.0f / 60) { engine.Step(dt); }
+    // A real mouse click at a world point, through the camera (and, with a GameTouchCtrl in
+    // the scene, the hit test), then one frame.
+    void ClickAt(platform::Vector3 world) {
+        platform::RawEvent e;
+        e.position = platform::Camera::main()->WorldToScreenPoint(world);
+        e.kind = platform::RawEvent::Kind::MouseDown;
+        e.button = 1;
+        engine.Inject(e);
+        e.kind = platform::RawEvent::Kind::MouseUp;
+        engine.Inject(e);
+        Frame();
+    }
     // Long enough for every flight to land (one frame: all routines finish in it).
     void Land() { Frame(TileInfo::kMoveSeconds + 0.05f); }
 

@@ -1,30 +1,33 @@
 // Taps into the tile box: grouping by face, merging on landing, the full box, covered and
 // uncovered tiles under one point, and the move history.
+#include <memory>
+
 #include "board/BoardFixture.h"
 #include "board/GameTouchCtrl.h"
+#include "board/RecordingFeedback.h"
 #include "framework/BaseWindow.h"
 #include "platform/core/LogCapture.h"
 
 namespace {
 class Picking : public BoardFixture {
 protected:
+    // Hears the sounds the rules make due (the game screen plays them).
+    std::unique_ptr<RecordingFeedback> heard;
+
     void SetUp() override {
         BoardFixture::SetUp();
+        heard = std::make_unique<RecordingFeedback>(*logic);
+        logic->gameView = heard.get();
         platform::GameObject::Create("GameTouchCtrl")->AddComponent<GameTouchCtrl>();
         engine.templates().LoadFromText("Prefabs/Windows/SettleGameView", R"({"name":"SettleGameView"})");
     }
+    void TearDown() override {
+        logic->gameView = nullptr;
+        BoardFixture::TearDown();
+    }
     // A real click on the tile's place, through the camera and the hit test.
     void Tap(const TileInfo* t) { TapAt(t->transform().position()); }
-    void TapAt(platform::Vector3 world) {
-        platform::RawEvent e;
-        e.position = platform::Camera::main()->WorldToScreenPoint(world);
-        e.kind = platform::RawEvent::Kind::MouseDown;
-        e.button = 1;
-        engine.Inject(e);
-        e.kind = platform::RawEvent::Kind::MouseUp;
-        engine.Inject(e);
-        Frame();
-    }
+    void TapAt(platform::Vector3 world) { ClickAt(world); }
     bool SettleShown() {
         platform::GameObject* w = BaseWindow::Instance()->FindWindow("SettleGameView");
         return w && w->activeSelf();
@@ -76,7 +79,7 @@ TEST_F(Picking, ThreeEqualFacesMergeWhenTheTappedTileLands) {
     EXPECT_FALSE(gone);
     EXPECT_EQ(BoxFaces(), (std::vector<std::string>{"B"}));
     EXPECT_EQ(b->curPos, logic->tilePosInTileBox[0]);
-    EXPECT_EQ(backend.Recorder().PlayCount("MergeChime"), 3);
+    EXPECT_EQ(heard->Count("chime"), 3);
     EXPECT_FALSE(SettleShown());
 }
 
@@ -168,7 +171,7 @@ TEST_F(Picking, TapsRecordNumberedMovesAndTheLogLine) {
     EXPECT_EQ(logic->curLevelTotalMove[1].startPos, logic->tilePosInTileBox[1]);
     EXPECT_EQ(logic->curLevelTotalMove[1].endPos, logic->tileMesh[5][7]);
     EXPECT_TRUE(log.Has("步骤栈中数量：3"));
-    EXPECT_EQ(backend.Recorder().PlayCount("TileTap"), 3);
+    EXPECT_EQ(heard->Count("click"), 3);
 }
 
 TEST_F(Picking, NothingIsTakenWhileClicksAreBlockedOrTheTileRefuses) {

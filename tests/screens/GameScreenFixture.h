@@ -37,16 +37,7 @@ protected:
         for (int n = static_cast<int>(seconds * 60.0f + 0.5f); n > 0; --n) Frame();
     }
     // A real click on the tile's place, through the camera and the hit test.
-    void Tap(const TileInfo* t) {
-        platform::RawEvent e;
-        e.position = platform::Camera::main()->WorldToScreenPoint(t->transform().position());
-        e.kind = platform::RawEvent::Kind::MouseDown;
-        e.button = 1;
-        engine.Inject(e);
-        e.kind = platform::RawEvent::Kind::MouseUp;
-        engine.Inject(e);
-        Frame();
-    }
+    void Tap(const TileInfo* t) { ClickAt(t->transform().position()); }
     // A finger's tap on the tile as a phone delivers it (the finger and SDL's mouse copy of
     // it), lifted two frames later.
     void TouchTile(const TileInfo* t) {

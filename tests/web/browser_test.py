@@ -195,12 +195,16 @@ def play_on(browser, origin, width, height, shots):
     check(won["coins"] > coins_rewarded, f"{name}: a win paid no coins: {coins_rewarded} -> {won['coins']}")
 
     # Hiding the page must save: no frame runs afterwards, and the page may be gone next.
-    stored = browser.eval("Module.tilestackStored")
+    # A copy already in flight when the page hides may finish first and carry an older
+    # save: wait for the copy the hiding asked for, not for any copy.
+    asked_before = browser.eval("Module.tilestackStoreAsked")
     browser.eval("window.dispatchEvent(new PageTransitionEvent('pagehide', {persisted: false})), 0")
+    asked = browser.eval("Module.tilestackStoreAsked")
+    check(asked > asked_before, f"{name}: hiding the page asked for no copy to IndexedDB")
     deadline = time.time() + 30
-    while browser.eval("Module.tilestackStored") == stored and time.time() < deadline:
+    while browser.eval("Module.tilestackStoreDone") < asked and time.time() < deadline:
         time.sleep(0.1)
-    check(browser.eval("Module.tilestackStored") > stored, f"{name}: hiding the page stored nothing in IndexedDB")
+    check(browser.eval("Module.tilestackStoreDone") >= asked, f"{name}: hiding the page stored nothing in IndexedDB")
     saved = state(browser)
 
     browser.send("Page.reload", ignoreCache=True)

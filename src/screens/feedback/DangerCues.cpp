@@ -49,7 +49,7 @@ platform::Routine Pulse(DangerCues* self, bool (DangerCues::*on)() const, std::f
 
 void DangerCues::Start() {
     logic_ = GameLogic::Instance();
-    view_ = logic_->gameView;
+    view_ = GameView::Of(*logic_);
     // The glow is the tray's own child: it hides with the tray and sits just above it,
     // under every tile.
     if (platform::GameObject* tray = platform::SceneManager::Current().FindByName("tileBox")) {

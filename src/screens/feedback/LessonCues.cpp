@@ -64,7 +64,7 @@ void LessonCues::Start() {
 void LessonCues::Update() {
     GameLogic* logic = logic_.Get();
     if (!logic) return;
-    const GameView* view = logic->gameView;
+    const GameView* view = GameView::Of(*logic);
     const bool onScreen = view && view->gameView && view->gameView->activeInHierarchy();
     const Lesson lesson = onScreen ? Current(*logic) : Lesson::None;
     if (lesson != shown_) {
