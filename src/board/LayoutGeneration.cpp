@@ -18,13 +18,12 @@ bool Near(const TileInfo& a, int32_t row, int32_t column) {
     return std::abs(a.tileMeshRow - row) <= 1 && std::abs(a.tileMeshColumn - column) <= 1;
 }
 
-// Logs `label` followed by `value`, as label + std::to_string(value) would read.
-void LogNumber(std::string_view label, int32_t value) {
-    char line[64];
+// `label` followed by `value` in `line`, as label + std::to_string(value) would read.
+std::string_view Labelled(std::string_view label, int32_t value, char (&line)[64]) {
     const size_t n = std::min(label.size(), sizeof line - 16);
     std::copy_n(label.data(), n, line);
     const auto end = std::to_chars(line + n, line + sizeof line, value).ptr;
-    platform::Log::Info(std::string_view(line, static_cast<size_t>(end - line)));
+    return {line, static_cast<size_t>(end - line)};
 }
 }  // namespace
 
@@ -110,9 +109,9 @@ void GameLogic::CreateTileByAnyPoints(int32_t f, int32_t i, int32_t j, int32_t n
     }
     // Said for every cell of every floor (thousands of lines on a tall level): made without
     // building a string each.
-    LogNumber("targetPointsCount:", n);
-    LogNumber("tileCount:", count);
-    platform::Log::Info(isCanCreate ? "isCanCreate:True" : "isCanCreate:False");
+    char target[64], tiles[64];
+    platform::Log::Infos({Labelled("targetPointsCount:", n, target), Labelled("tileCount:", count, tiles),
+                          isCanCreate ? "isCanCreate:True" : "isCanCreate:False"});
     if (count >= n && isCanCreate) SetUperFloorTileList(InitTile(f, i, j));
 }
 
