@@ -1,10 +1,13 @@
 // One frame drawn by SDL's software renderer (SDL_VIDEODRIVER=dummy) at 720 x 1280: the
-// game screen with a level-300 board (and the largest level-1000 board: 546 tiles), its
+// game screen with a level-300 board (and the largest level-1000 board the generator makes,
+// about 550 tiles), its
 // background and the HUD, beside the same renderer
 // drawing the background alone, and the game screen with a triple's pops and sparks in
-// flight. Goal: under 8 ms. Drawing a texture at a size other than
+// flight. Goal: under 4 ms on the largest board. Drawing a texture at a size other than
 // its own costs the software renderer about twice as much, so each figure also counts the
-// quads drawn and how many of them were scaled on the fly.
+// quads drawn and how many of them were scaled on the fly; frames of play count those drawn
+// only where the screen changed ("partial"), and the last of them must equal the same
+// frame drawn whole.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,7 +45,7 @@ public:
     }
     void BeginFrame(platform::Color clear) override {
         quads = scaled = 0;
-        layerCopied = false;
+        layerCopied = partial = false;
         inner_.BeginFrame(clear);
     }
     void Draw(const platform::DrawQuad& quad) override {
@@ -63,10 +66,21 @@ public:
         layerCopied = inner_.DrawLayer();
         return layerCopied;
     }
+    bool BeginPartialFrame(platform::Rect dirty, platform::Color clear) override {
+        quads = scaled = 0;
+        layerCopied = false;
+        partial = inner_.BeginPartialFrame(dirty, clear);
+        if (partial) ++partialFrames;
+        return partial;
+    }
+    bool ClipsExactly(const platform::DrawQuad& quad) const override { return inner_.ClipsExactly(quad); }
+    uint64_t FramesFinished() const override { return inner_.FramesFinished(); }
 
     int quads = 0;
     int scaled = 0;
     bool layerCopied = false;  // the frame began with the kept layer instead of its quads
+    bool partial = false;      // the frame drew only the part of the screen that changed
+    long partialFrames = 0;
 
 private:
     platform::IRenderer& inner_;
@@ -185,6 +199,14 @@ void DrawFrames(benchmark::State& state, const char* name, Frames frames) {
         if (frames == Frames::Play) {
             state.counters["slowest_ms"] = slowest * 1000;
             state.counters["over_4ms"] = static_cast<double>(over4ms) / static_cast<double>(std::max(frame, 1L));
+            state.counters["partial"] =
+                static_cast<double>(backend.counting().partialFrames) / static_cast<double>(std::max(frame, 1L));
+            // The last frame (partial or layered) must be the frame drawn quad by quad.
+            platform::Image shown, whole;
+            const bool read = backend.counting().ReadPixels(shown);
+            engine.rendering().Draw(backend.counting(), engine.scenes(), engine.sprites(), backend.ScreenSize());
+            if (read && backend.counting().ReadPixels(whole) && shown.pixels != whole.pixels)
+                state.SkipWithError("the last frame of play differs from the same frame drawn whole");
         }
     }
     std::filesystem::remove_all(folder);

@@ -51,6 +51,18 @@ public:
     virtual bool BeginLayer(Color /*clear*/) { return false; }
     virtual void EndLayer() {}
     virtual bool DrawLayer() { return false; }
+
+    // A partial frame: the last frame finished stays on screen and only `dirty` (whole
+    // pixels) is drawn again, cleared there to `clear`; the caller keeps every later call
+    // inside it. False where the renderer cannot: its screen does not keep the last frame,
+    // or a picture's way of being drawn changed since the last whole frame.
+    virtual bool BeginPartialFrame(Rect /*dirty*/, Color /*clear*/) { return false; }
+    // Whether `quad`, drawn under a clip, gives inside the clip exactly the pixels it gives
+    // drawn without one (a scaled or turned picture may be sampled differently).
+    virtual bool ClipsExactly(const DrawQuad& /*quad*/) const { return false; }
+    // Frames finished so far (EndFrame calls), so a caller can tell that the frame on
+    // screen is still the one it drew last.
+    virtual uint64_t FramesFinished() const { return 0; }
 };
 
 using SoundId = uint32_t;  // a loaded clip, 0 is none

@@ -7,7 +7,10 @@
 // A frame that begins with many calls exactly as the last frame drawn began (a board of
 // hundreds of tiles at rest under a tile in flight or a running clock) has that part kept
 // in a layer where the renderer can keep one: later frames that begin the same way copy
-// the layer and draw only the rest.
+// the layer and draw only the rest. A frame that differs from the last one only in a small
+// part of the screen (a tile taken, a face shown) is drawn there alone, over the last frame
+// kept on screen, where the renderer can draw every call that lands there exactly as it
+// would draw it whole.
 #include <unordered_set>
 #include <variant>
 #include <vector>
@@ -36,6 +39,8 @@ public:
     void EndFrame() override {}
     bool ReadPixels(Image& out) override { return real_.ReadPixels(out); }
     Vector2Int OutputSize() const override { return real_.OutputSize(); }
+    bool ClipsExactly(const DrawQuad& quad) const override { return real_.ClipsExactly(quad); }
+    uint64_t FramesFinished() const override { return real_.FramesFinished(); }
 
 private:
     struct Fill {
@@ -56,6 +61,9 @@ private:
     // returns how many calls the layer covered (0: none).
     size_t UseLayer();
     void ForgetLayer(TextureId changed);
+    // Draws this frame over the last one inside the part of the screen where they differ,
+    // when that part is small and drawn exactly there; returns whether it did.
+    bool DrawChangedPart();
 
     IRenderer& real_;
     std::vector<Call> calls_, drawn_;
@@ -67,6 +75,7 @@ private:
     bool force_ = true;
     bool texturesChanged_ = true;
     bool anyDrawn_ = false;
+    uint64_t finishedAt_ = 0;  // the real renderer's count of frames after the last one we drew
 };
 
 }  // namespace platform

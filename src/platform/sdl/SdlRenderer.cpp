@@ -115,6 +115,7 @@ void SdlRenderer::DestroyTexture(TextureId id) {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    waysChanged_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
     SDL_RenderClear(renderer_);
@@ -196,6 +197,8 @@ void SdlRenderer::EndFrame() {
     // After a present the back buffer's content is undefined, so the copy is taken before.
     if (keepFrames_) CaptureFrame();
     SDL_RenderPresent(renderer_);
+    ++framesFinished_;
+    finishedSize_ = OutputSize();
 }
 
 bool SdlRenderer::ReadPixels(Image& out) {
@@ -241,6 +244,36 @@ bool SdlRenderer::DrawLayer() {
     return true;
 }
 
+bool SdlRenderer::BeginPartialFrame(Rect dirty, Color clear) {
+    // A picture now drawn from a scaled copy was scaled on the fly on the screen kept.
+    if (!software_ || waysChanged_ || framesFinished_ == 0 || finishedSize_ != OutputSize()) return false;
+    const SDL_Rect part{static_cast<int>(dirty.x), static_cast<int>(dirty.y), static_cast<int>(dirty.width),
+                        static_cast<int>(dirty.height)};
+    SDL_RenderSetClipRect(renderer_, &part);
+    // What SDL_RenderClear would leave there (it ignores the clip).
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_RenderFillRect(renderer_, &part);
+    return true;
+}
+
+bool SdlRenderer::ClipsExactly(const DrawQuad& quad) const {
+    // A picture copied pixel for pixel at its own size: the clip only cuts the copy short.
+    if (!software_ || quad.rotationDeg != 0 || quad.size.x <= 0 || quad.size.y <= 0) return false;
+    SDL_Texture* texture = Find(quad.texture);
+    if (texture == nullptr) return true;  // draws nothing either way
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const bool whole = quad.src.width <= 0 || (quad.src.x == 0 && quad.src.y == 0 && quad.src.width == static_cast<float>(w) &&
+                                               quad.src.height == static_cast<float>(h));
+    if (!whole) return quad.src.width == quad.size.x && quad.src.height == quad.size.y;
+    if (quad.size.x == static_cast<float>(w) && quad.size.y == static_cast<float>(h)) return true;
+    // Drawn from its scaled copy, made at exactly this size.
+    auto copy = scaled_.find(quad.texture);
+    return copy != scaled_.end() && copy->second.texture != nullptr && quad.size.x == static_cast<float>(copy->second.width) &&
+           quad.size.y == static_cast<float>(copy->second.height);
+}
+
 Vector2Int SdlRenderer::OutputSize() const {
     Vector2Int size;
     SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
@@ -263,6 +296,7 @@ SDL_Texture* SdlRenderer::ScaledFor(TextureId id, SDL_Texture* source, int width
     }
     if (copy.texture) return copy.texture;
     if (++copy.uses < kUsesBeforeCopy) return nullptr;
+    waysChanged_ = true;
     SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (made == nullptr) return nullptr;
     SDL_Rect clip;

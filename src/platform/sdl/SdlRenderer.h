@@ -41,6 +41,10 @@ public:
     bool BeginLayer(Color clear) override;
     void EndLayer() override;
     bool DrawLayer() override;
+    // Partial frames only in software: its window surface keeps the frame presented.
+    bool BeginPartialFrame(Rect dirty, Color clear) override;
+    bool ClipsExactly(const DrawQuad& quad) const override;
+    uint64_t FramesFinished() const override { return framesFinished_; }
 
     bool IsSoftware() const { return software_; }
     SDL_Renderer* Handle() const { return renderer_; }
@@ -67,6 +71,9 @@ private:
     Vector2Int layerSize_;
     bool software_ = false;
     bool keepFrames_ = false;
+    uint64_t framesFinished_ = 0;
+    Vector2Int finishedSize_;     // the output's size when the last frame was finished
+    bool waysChanged_ = true;     // a scaled copy was made since the last whole frame began
     Image lastFrame_;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     std::unordered_map<TextureId, ScaledCopy> scaled_;

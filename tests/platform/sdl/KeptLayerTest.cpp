@@ -23,6 +23,7 @@ public:
     void DestroyTexture(TextureId id) override { inner_.DestroyTexture(id); }
     void BeginFrame(Color clear) override {
         quads = copies = 0;
+        partial = false;
         inner_.BeginFrame(clear);
     }
     void Draw(const DrawQuad& quad) override {
@@ -40,7 +41,15 @@ public:
         copies += inner_.DrawLayer() ? 1 : 0;
         return copies > 0;
     }
+    bool BeginPartialFrame(Rect dirty, Color clear) override {
+        quads = copies = 0;
+        partial = inner_.BeginPartialFrame(dirty, clear);
+        return partial;
+    }
+    bool ClipsExactly(const DrawQuad& quad) const override { return inner_.ClipsExactly(quad); }
+    uint64_t FramesFinished() const override { return inner_.FramesFinished(); }
     int quads = 0, copies = 0;
+    bool partial = false;
 
 private:
     IRenderer& inner_;
@@ -109,6 +118,40 @@ protected:
         spy.quads = quads;
         spy.copies = copies;
     }
+
+    // Pictures at their own size, some in a clip whose edge the moving one crosses, one
+    // scaled picture at `scaledX`, and the disc that moves, at `x`.
+    void AtOwnSize(IRenderer& to, float x, float scaledX) {
+        to.FillRect({0, 600, 720, 200}, {0.2f, 0.6f, 0.3f, 0.7f});
+        to.SetClip({50.5f, 50, 600, 1000});
+        for (int k = 0; k < 80; ++k)
+            to.Draw({discs[k % 3], {}, {40.0f + 7.5f * k, 300.0f + 4.0f * (k % 11)}, {40, 40}, 0, {1, 1, 1, 0.6f + 0.005f * k}});
+        to.Draw({discs[0], {}, {x, 310.5f}, {40, 40}, 0, Color::White()});
+        to.SetClip({});
+        to.Draw({discs[1], {}, {scaledX, 330}, {70, 70}, 0, Color::White()});
+    }
+    // Two frames through the recorder (the second may draw only what changed), then the
+    // second drawn call by call; returns whether the second was a partial frame.
+    bool SecondFrameLooksTheSame(float x0, float x1, float scaledX0, float scaledX1) {
+        const Color clear{0.1f, 0.1f, 0.3f, 1};
+        for (auto [x, scaledX] : {std::pair{x0, scaledX0}, std::pair{x1, scaledX1}}) {
+            recorder.Start(false);
+            recorder.BeginFrame(clear);
+            AtOwnSize(recorder, x, scaledX);
+            recorder.Finish();
+        }
+        const bool partial = spy.partial;
+        const int quads = spy.quads;
+        Image kept, direct;
+        EXPECT_TRUE(spy.ReadPixels(kept));
+        spy.BeginFrame(clear);
+        AtOwnSize(spy, x1, scaledX1);
+        spy.EndFrame();
+        EXPECT_TRUE(spy.ReadPixels(direct));
+        EXPECT_TRUE(kept.pixels == direct.pixels) << "the frame with the disc at " << x1 << " differs from its quads drawn one by one";
+        spy.quads = quads;
+        return partial;
+    }
 };
 
 }  // namespace
@@ -122,6 +165,27 @@ TEST_F(KeptLayer, FramesBeginningAlikeCopyTheLayerAndLookTheSame) {
     EXPECT_EQ(spy.quads, 1) << "only the disc that moves is drawn";
     ExpectSameAsDrawnQuadByQuad(160);
     EXPECT_EQ(spy.quads, 1);
+}
+
+TEST_F(KeptLayer, AFrameThatChangedInOnePlaceDrawsOnlyThereAndLooksTheSame) {
+    // Across the clip's edge, inside it, and a long way along the pile.
+    struct Move {
+        float from, to;
+        int most;  // the pictures that meet the changed part, of the frame's 82
+    };
+    for (const Move m : {Move{52, 57, 12}, Move{200, 203.5f, 15}, Move{400, 600, 45}}) {
+        SCOPED_TRACE("the disc from " + std::to_string(m.from) + " to " + std::to_string(m.to));
+        EXPECT_TRUE(SecondFrameLooksTheSame(m.from, m.to, 700, 700));
+        EXPECT_GT(spy.quads, 0);
+        EXPECT_LE(spy.quads, m.most) << "only the pictures in the changed part are drawn again";
+    }
+}
+
+TEST_F(KeptLayer, AScaledPictureWhereTheFrameChangedDrawsTheWholeFrame) {
+    EXPECT_FALSE(SecondFrameLooksTheSame(200, 200, 600, 610));  // the scaled one moved
+    EXPECT_EQ(spy.quads, 82);
+    EXPECT_FALSE(SecondFrameLooksTheSame(560, 600, 600, 600));  // the moving one lands on it
+    EXPECT_TRUE(SecondFrameLooksTheSame(200, 204, 600, 600));   // elsewhere: the part alone
 }
 
 TEST_F(KeptLayer, APictureOfTheLayerChangingDrawsEverythingAgain) {
