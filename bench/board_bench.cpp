@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "board/GameLogic.h"
 #include "persistence/AppConst.h"
@@ -23,7 +24,14 @@ struct Dealer {
     platform::HeadlessBackend backend;
     platform::Engine engine{backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, {}}};
     GameLogic* logic = nullptr;
-    explicit Dealer(int level) {
+    explicit Dealer(int level, bool start = true) {
+        if (start) Start(level);
+    }
+    // The scene is built and its first frame starts the game controller: layouts and faces
+    // read, every face picture drawn (the authored-data check asks for each), records read.
+    void Start(int level) {
+        AppConst::ResetToDefaults();
+        AppConst::PlayerCompleteLevel = level;
         engine.scenes().LoadSceneNow("LevelPrinter");
         engine.Step(0);
         platform::Random::Seed(42);
@@ -32,6 +40,8 @@ struct Dealer {
         logic = GameLogic::Instance();
     }
 };
+
+double Max(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 double ThreadCpuSeconds() {
     timespec t{};
@@ -82,8 +92,26 @@ void BM_CreateNewGameCold(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+// The first level of a run from the player's side: the scene built and started on a fresh
+// engine (its face pictures drawn then, as the start checks them) and the first deal.
+void BM_FirstLevelOfARun(benchmark::State& state) {
+    Quiet();
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Dealer dealer(static_cast<int>(state.range(0)), false);
+            state.ResumeTiming();
+            dealer.Start(static_cast<int>(state.range(0)));
+            dealer.logic->CreateNewGame();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstLevelOfARun)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CreateNewGameCold)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CreateNewGame)->Arg(1)->Arg(150)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// "max" over the runs: the slowest single deal of all of them.
+BENCHMARK(BM_CreateNewGame)->Arg(1)->Arg(150)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("max", Max)->ReportAggregatesOnly(true);
 
 }  // namespace
 
