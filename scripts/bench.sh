@@ -5,7 +5,7 @@
 # idle figure starts an Xvfb server of its own).
 # Ends with the table of goals (build/perf/summary.md): each figure beside its floor from
 # this same run. SURVEY_LEVELS=0 skips the difficulty survey, AUTOPLAY_LEVELS="50 300"
-# plays fewer headless runs (AUTOPLAY_LEVELS="" none).
+# plays fewer headless runs (AUTOPLAY_LEVELS="" none), AUTOPLAY_TIMEOUT=<s> stops a long one.
 # With MUTANTS=1 it then runs tools/mutants/run.sh, which breaks each rule in turn and
 # expects the tests to fail (a build per mutant, so it is not on by default).
 set -euo pipefail

@@ -107,11 +107,18 @@ idle = figures.get("idle_percent")
 row("Idle CPU, home page, real window (Xvfb, software GL), 5 s", fmt(idle, "% of a core", 1),
     "—", "—", "< 5 %", met(idle, 5))
 auto = {n: figures.get(f"autoplay_{n}_s") for n in (50, 300, 1200)}
+stopped = {n: figures.get(f"autoplay_{n}_stopped_s") for n in auto}
 per_level = {n: (auto[n] * 1000 / n if auto[n] else None) for n in auto}
+
+
+def played(n):
+    return f"stopped after {stopped[n]:.0f} s" if stopped[n] else fmt(auto[n], "s", 1)
+
+
 row("`--headless --autoplay` 50 / 300 / 1,200 levels",
-    " / ".join(fmt(auto[n], "s", 1) for n in auto),
+    " / ".join(played(n) for n in auto),
     "ms a level: " + " / ".join(fmt(per_level[n], "", 1) for n in auto),
-    "1,200 vs 50 a level: " + ratio(per_level[1200], per_level[50]), "1,200 in < 30 s", met(auto[1200], 30))
+    "1,200 vs 50 a level: " + ratio(per_level[1200], per_level[50]), "1,200 in < 30 s", "**no**" if stopped[1200] else met(auto[1200], 30))
 background = ms("BM_DrawBackgroundOnly/300")
 every = ms("BM_DrawLevelEveryQuad/1000")
 tiles = counter("BM_DrawLevelEveryQuad/1000", "tiles")
