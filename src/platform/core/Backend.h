@@ -54,8 +54,9 @@ public:
 
     // A partial frame: the last frame finished stays on screen and only `dirty` (whole
     // pixels) is drawn again, cleared there to `clear`; the caller keeps every later call
-    // inside it. False where the renderer cannot: its screen does not keep the last frame,
-    // or a picture's way of being drawn changed since the last whole frame.
+    // inside it, and may begin another part before EndFrame. False where the renderer
+    // cannot: its screen does not keep the last frame, or a picture's way of being drawn
+    // changed since the last whole frame.
     virtual bool BeginPartialFrame(Rect /*dirty*/, Color /*clear*/) { return false; }
     // Whether `quad`, drawn under a clip, gives inside the clip exactly the pixels it gives
     // drawn without one (a scaled or turned picture may be sampled differently).

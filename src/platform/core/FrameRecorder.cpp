@@ -134,14 +134,38 @@ bool FrameRecorder::DrawChangedPart() {
     // wherever the old ones drew and the new ones draw. A call found again a few places on
     // (a tile gone from the board, a face put on) lines the rest up again.
     constexpr size_t kLookAhead = 8;
-    Box dirty;
+    // Up to a few separate parts (a tile taken high on the board, the same tile landing in
+    // the box below): the two nearest are joined when there would be more.
+    constexpr size_t kParts = 4;
+    std::vector<Box> parts;
+    const auto add = [&](const Box& b) {
+        if (b.Empty()) return;
+        for (Box& p : parts)
+            if (p.Meets(b)) {
+                p.Add(b);
+                return;
+            }
+        parts.push_back(b);
+        if (parts.size() <= kParts) return;
+        size_t bestA = 0, bestB = 1;
+        long bestGrowth = -1;
+        for (size_t a = 0; a < parts.size(); ++a)
+            for (size_t c = a + 1; c < parts.size(); ++c) {
+                Box joined = parts[a];
+                joined.Add(parts[c]);
+                const long growth = joined.Area() - parts[a].Area() - parts[c].Area();
+                if (bestGrowth < 0 || growth < bestGrowth) bestGrowth = growth, bestA = a, bestB = c;
+            }
+        parts[bestA].Add(parts[bestB]);
+        parts.erase(parts.begin() + static_cast<long>(bestB));
+    };
     // A call found in both is the same pixels only under the same clip in both frames.
     Rect oldClip, newClip;
     bool clipChanged = false;
     const auto changed = [&](const Call& call, Rect& clip) {
-        if (const auto* q = std::get_if<DrawQuad>(&call)) dirty.Add(Around(*q));
+        if (const auto* q = std::get_if<DrawQuad>(&call)) add(Around(*q).Cut(whole));
         else if (const auto* f = std::get_if<Fill>(&call))
-            dirty.Add(Around(f->r.x, f->r.y, f->r.x + f->r.width, f->r.y + f->r.height, 1));
+            add(Around(f->r.x, f->r.y, f->r.x + f->r.width, f->r.y + f->r.height, 1).Cut(whole));
         else
             clip = std::get<Clip>(call).r;
     };
@@ -163,30 +187,44 @@ bool FrameRecorder::DrawChangedPart() {
         for (size_t k = 0; k < skipNew && j < calls_.size(); ++k) changed(calls_[j++], newClip);
     }
     if (clipChanged) return false;
-    dirty = dirty.Cut(whole);
-    // Past a third of the screen the drawing over the part costs about what the whole costs.
-    if (dirty.Empty() || dirty.Area() * 3 > whole.Area()) return false;
+    // Past a third of the screen the drawing over the parts costs about what the whole costs.
+    long area = 0;
+    for (const Box& p : parts) area += p.Area();
+    if (parts.empty() || area * 3 > whole.Area()) return false;
     for (const Call& call : calls_)
-        if (const auto* q = std::get_if<DrawQuad>(&call); q && Around(*q).Meets(dirty) && !real_.ClipsExactly(*q))
-            return false;
+        if (const auto* q = std::get_if<DrawQuad>(&call)) {
+            const Box around = Around(*q);
+            for (const Box& p : parts)
+                if (around.Meets(p) && !real_.ClipsExactly(*q)) return false;
+        }
     const auto asRect = [](const Box& b) {
         return Rect{static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1 - b.x0),
                     static_cast<float>(b.y1 - b.y0)};
     };
-    if (!real_.BeginPartialFrame(asRect(dirty), clear_)) return false;
-    Box clip = dirty;  // where the calls draw now: their own clip within the changed part
-    for (const Call& call : calls_) {
-        if (const auto* c = std::get_if<Clip>(&call)) {
-            // The renderer's clip takes every pixel its rectangle touches.
-            clip = c->r.width <= 0 ? dirty : Around(c->r.x, c->r.y, c->r.x + c->r.width, c->r.y + c->r.height, 0).Cut(dirty);
-            if (!clip.Empty()) real_.SetClip(asRect(clip));
-        } else if (clip.Empty()) {
-            continue;
-        } else if (const auto* q = std::get_if<DrawQuad>(&call)) {
-            if (Around(*q).Meets(clip)) real_.Draw(*q);
-        } else {
-            const Fill& f = std::get<Fill>(call);
-            if (Around(f.r.x, f.r.y, f.r.x + f.r.width, f.r.y + f.r.height, 1).Meets(clip)) real_.FillRect(f.r, f.c);
+    for (size_t n = 0; n < parts.size(); ++n) {
+        const Box dirty = parts[n];
+        if (!real_.BeginPartialFrame(asRect(dirty), clear_)) {
+            if (n == 0) return false;
+            // The screen holds some parts of the new frame already: draw it whole.
+            real_.BeginFrame(clear_);
+            Replay(0, calls_.size());
+            break;
+        }
+        Box clip = dirty;  // where the calls draw now: their own clip within the changed part
+        for (const Call& call : calls_) {
+            if (const auto* c = std::get_if<Clip>(&call)) {
+                // The renderer's clip takes every pixel its rectangle touches.
+                clip = c->r.width <= 0 ? dirty
+                                       : Around(c->r.x, c->r.y, c->r.x + c->r.width, c->r.y + c->r.height, 0).Cut(dirty);
+                if (!clip.Empty()) real_.SetClip(asRect(clip));
+            } else if (clip.Empty()) {
+                continue;
+            } else if (const auto* q = std::get_if<DrawQuad>(&call)) {
+                if (Around(*q).Meets(clip)) real_.Draw(*q);
+            } else {
+                const Fill& f = std::get<Fill>(call);
+                if (Around(f.r.x, f.r.y, f.r.x + f.r.width, f.r.y + f.r.height, 1).Meets(clip)) real_.FillRect(f.r, f.c);
+            }
         }
     }
     real_.EndFrame();
