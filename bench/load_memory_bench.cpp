@@ -1,8 +1,10 @@
 // Memory of the read at start: the game scene on the headless engine reads a save file of
 // 50, 300 or 1,200 levels of records (about 150 tiles per layout), as the game does at
 // start. Each figure comes from a child process that does only that: its resident size
-// right after the read (what the game keeps: the records and their texts for the first
-// save), and its peak while reading. The anchor is the same child with no save file.
+// right after the read (what the game keeps: the records, and where their texts lie in the
+// file for the first save), and its peak while reading. BM_LoadAndSaveMemory's child then
+// saves once, as the periodic save does, and waits for the file: its peak is that of the
+// read and the first save together. The anchor is the same child with no save file.
 // Goals: under 48 MB resident after reading 300 levels, a peak under 150 MB at 1,200.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 
 #include "BenchRecords.h"
 #include "GamePlay.h"
+#include "persistence/PeriodicSave.h"
 #include "persistence/Save.h"
 #include "platform/core/Memory.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -30,7 +33,7 @@ struct Figures {
 };
 
 // Starts the game scene in a child process and reports its memory once the records are read.
-Figures ReadInAChild(int levels) {
+Figures ReadInAChild(int levels, bool thenSave) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return {};
     const pid_t child = fork();
@@ -47,6 +50,11 @@ Figures ReadInAChild(int levels) {
         GameLogic* logic = GameLogic::Instance();
         if (!logic || logic->completeLevelList.size() != static_cast<size_t>(levels)) std::_Exit(3);
         const double resident = static_cast<double>(platform::Memory::ResidentBytes()) / 1048576.0;
+        if (thenSave) {
+            logic->isCanSaveData = true;
+            logic->SaveData();
+            FinishPendingSaves(*logic);
+        }
         if (::write(pipeFds[1], &resident, sizeof resident) != sizeof resident) std::_Exit(4);
         std::_Exit(0);
     }
@@ -64,7 +72,7 @@ Figures ReadInAChild(int levels) {
     return figures;
 }
 
-void BM_LoadMemory(benchmark::State& state) {
+void LoadMemory(benchmark::State& state, bool thenSave) {
     const int levels = static_cast<int>(state.range(0));
     std::filesystem::remove_all(kFolder);
     std::filesystem::create_directories(kFolder);
@@ -75,7 +83,7 @@ void BM_LoadMemory(benchmark::State& state) {
         save.SavePlayerData();
     }
     Figures figures;
-    for (auto _ : state) figures = ReadInAChild(levels);
+    for (auto _ : state) figures = ReadInAChild(levels, thenSave);
     state.counters["resident_MB"] = figures.residentMB;
     state.counters["peak_MB"] = figures.peakMB;
     if (levels)
@@ -86,6 +94,10 @@ void BM_LoadMemory(benchmark::State& state) {
 
 }  // namespace
 
+void BM_LoadMemory(benchmark::State& state) { LoadMemory(state, false); }
+void BM_LoadAndSaveMemory(benchmark::State& state) { LoadMemory(state, true); }
+
 BENCHMARK(BM_LoadMemory)->Arg(0)->Arg(50)->Arg(300)->Arg(1200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadAndSaveMemory)->Arg(300)->Arg(1200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -10,8 +10,8 @@
 //   BM_PeriodicSaveWhole      the same save until its file is on disk (writer included)
 //   BM_SaveFloor              AES-256-ECB + Base64 of the document + a plain write
 //   BM_SaveAllAtOnce          formatting everything and writing it in the frame
-//   BM_LoadAtStart            the read at start: file to level records, with their texts
-//                             kept for the first save
+//   BM_LoadAtStart            the read at start: file to level records, with where their
+//                             texts lie in the file kept for the first save
 //   BM_LoadFloor              read + Base64 decode + AES decrypt, one thread
 //   BM_Decipher               the read at start's first half: file to JSON text
 #include <benchmark/benchmark.h>
@@ -183,7 +183,8 @@ void BM_Decipher(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PeriodicSaveFrame)->Arg(300)->Arg(1200)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FirstSaveAfterLoad)->Arg(300)->Arg(1200)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each run reads the whole file first (outside the clock), so a fixed number of runs.
+BENCHMARK(BM_FirstSaveAfterLoad)->Arg(300)->Arg(1200)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PeriodicSaveWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveAllAtOnce)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -20,6 +20,24 @@ void IOHelper::WriteEnciphered(const std::string& fileName, std::string_view jso
     platform::Files::WriteAtomic(fileName, RijndaelEncrypt(json, key));
 }
 
+void IOHelper::WriteEncipheredInParts(const std::string& fileName, const std::string& key,
+                                      const std::function<void(const platform::Files::WritePart&)>& produce) {
+    // Every sealed part but the last is whole 48-byte groups; the bytes past them wait for
+    // the next part.
+    constexpr size_t kGroup = 48;
+    platform::Files::WriteAtomicInParts(fileName, [&](const platform::Files::WritePart& write) {
+        std::string waiting;
+        produce([&](std::string_view part) {
+            waiting.append(part);
+            const size_t whole = waiting.size() / kGroup * kGroup;
+            if (whole == 0) return;
+            write(platform::Crypto::SealBase64AesPart(std::string_view(waiting).substr(0, whole), key, false));
+            waiting.erase(0, whole);
+        });
+        write(platform::Crypto::SealBase64AesPart(waiting, key, true));
+    });
+}
+
 std::string IOHelper::RijndaelEncrypt(std::string_view pString, std::string_view pKey) {
     // Our strings already hold UTF-8 bytes, so key and text go to the cipher as they are.
     // Sealed in pieces on several cores: the file of a long-played game is tens of megabytes.

@@ -4,6 +4,7 @@
 // caught or logged here: a file that cannot be written or read, text that is not Base64,
 // a cipher that does not open with our key and JSON of the wrong shape all throw to the
 // caller, who knows what a damaged file means at that moment.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ public:
     // its document from kept pieces on its writer thread, so the key is handed in rather
     // than looked up there): Base64 of the AES cipher, written in one step.
     static void WriteEnciphered(const std::string& fileName, std::string_view json, const std::string& key);
+    // The same for a JSON text made a part at a time: `produce` hands each part, in order, to
+    // the function it is given; each is sealed and written as it comes.
+    static void WriteEncipheredInParts(const std::string& fileName, const std::string& key,
+                                       const std::function<void(const platform::Files::WritePart&)>& produce);
 
 private:
     template <class T>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "persistence/RecordHash.h"
 #include "persistence/SaveDocumentReader.h"
@@ -13,45 +14,84 @@ constexpr std::string_view kHead = "{\"playerCompleteLevel\":[";
 constexpr std::string_view kTail = "]}";
 // Records per piece of parallel work: fingerprinting one takes a few microseconds.
 constexpr size_t kRecordsPerPiece = 16;
+
+template <class F>
+void ForEachInPieces(size_t count, const F& each) {
+    platform::Parallel::RunChunks((count + kRecordsPerPiece - 1) / kRecordsPerPiece, [&](size_t p) {
+        const size_t to = std::min(count, (p + 1) * kRecordsPerPiece);
+        for (size_t i = p * kRecordsPerPiece; i < to; ++i) each(i);
+    });
+}
 }  // namespace
 
-LevelText::LevelText(std::string json) : own_(std::move(json)), text_(own_), settled_(true) {}
+LevelText::LevelText(std::string json) : own_(std::move(json)), size_(own_.size()) {}
 
-LevelText::LevelText(std::shared_ptr<const platform::PaddedText> document, std::string_view text)
-    : document_(std::move(document)), text_(text), settled_(false) {}
+LevelText::LevelText(std::shared_ptr<const OpenedSaveFile> file, size_t offset, size_t size, uint64_t fingerprint)
+    : file_(std::move(file)), offset_(offset), size_(size), check_(fingerprint), settled_(false) {}
 
-std::string_view LevelText::Text() const {
-    if (!settled_) {
-        LevelInfoToSave record;
-        platform::FromPaddedJson(text_, record);  // read once already, at the load
-        std::string ours = platform::ToJson(record);
-        if (ours != text_) {
-            own_ = std::move(ours);
-            text_ = own_;
-            document_.reset();
-        }
-        settled_ = true;
+void LevelText::ReadFromFile(char* out) const {
+    try {
+        file_->Read(offset_, size_, out);
+    } catch (const std::exception& e) {
+        throw LostLevelText(std::string("a level record's text can no longer be read back from the save file (") +
+                            e.what() + ")");
     }
-    return text_;
 }
 
-bool LevelText::FromFile() const { return !settled_;
+void LevelText::Settle() const {
+    if (settled_) return;
+    platform::PaddedText text(size_);
+    ReadFromFile(text.data());
+    // The text is checked by what it reads to: the record read from it at the load.
+    LevelInfoToSave record;
+    try {
+        platform::FromPaddedJson(text.view(), record);
+    } catch (const std::exception&) {
+        throw LostLevelText("a level record's text in the save file changed while the game ran");
+    }
+    if (RecordHash::Of(record) != check_)
+        throw LostLevelText("a level record's text in the save file changed while the game ran");
+    std::string ours = platform::ToJson(record);
+    if (ours != text.view()) {
+        own_ = std::move(ours);
+        size_ = own_.size();
+        file_.reset();
+    } else {
+        check_ = RecordHash::OfText(text.view());
+    }
+    settled_ = true;
+}
+
+void LevelText::CopyTo(char* out) const {
+    if (!file_) {
+        std::memcpy(out, own_.data(), own_.size());
+        return;
+    }
+    if (!settled_) throw std::logic_error("a level record's text from a file is copied only once settled");
+    ReadFromFile(out);
+    if (RecordHash::OfText({out, size_}) != check_)
+        throw LostLevelText("a level record's text in the save file changed while the game ran");
+}
+
+void LevelText::MovedTo(std::shared_ptr<const OpenedSaveFile> file, size_t offset) const {
+    if (!file_) {
+        check_ = RecordHash::OfText(own_);
+        std::string().swap(own_);
+    }
+    file_ = std::move(file);
+    offset_ = offset;
 }
 
 std::vector<LevelJsonCache::Piece> LevelJsonCache::Pieces(std::vector<LevelInfoToSave>& records) {
     kept_.resize(records.size());
     std::atomic<size_t> rewritten{0};
-    const size_t pieces = (records.size() + kRecordsPerPiece - 1) / kRecordsPerPiece;
-    platform::Parallel::RunChunks(pieces, [&](size_t p) {
-        const size_t to = std::min(records.size(), (p + 1) * kRecordsPerPiece);
-        for (size_t i = p * kRecordsPerPiece; i < to; ++i) {
-            const uint64_t hash = RecordHash::Of(records[i]);
-            Kept& kept = kept_[i];
-            if (!kept.json || kept.hash != hash) {
-                kept.json = std::make_shared<const LevelText>(platform::ToJson(records[i]));
-                kept.hash = hash;
-                rewritten.fetch_add(1, std::memory_order_relaxed);
-            }
+    ForEachInPieces(records.size(), [&](size_t i) {
+        const uint64_t hash = RecordHash::Of(records[i]);
+        Kept& kept = kept_[i];
+        if (!kept.json || kept.hash != hash) {
+            kept.json = std::make_shared<const LevelText>(platform::ToJson(records[i]));
+            kept.hash = hash;
+            rewritten.fetch_add(1, std::memory_order_relaxed);
         }
     });
     lastRewritten_ = rewritten;
@@ -62,28 +102,55 @@ std::vector<LevelJsonCache::Piece> LevelJsonCache::Pieces(std::vector<LevelInfoT
 }
 
 void LevelJsonCache::Seed(const SaveDocument& document, size_t count) {
-    count = std::min({count, document.levels.size(), document.fingerprints.size()});
     kept_.clear();
+    if (!document.file) return;
+    count = std::min({count, document.levels.size(), document.fingerprints.size()});
     kept_.resize(count);
-    for (size_t i = 0; i < count; ++i)
-        kept_[i] = Kept{document.fingerprints[i], std::make_shared<const LevelText>(document.text, document.levels[i])};
+    for (size_t i = 0; i < count; ++i) {
+        const LevelSpan& span = document.levels[i];
+        kept_[i] = Kept{document.fingerprints[i], std::make_shared<const LevelText>(document.file, span.offset, span.size,
+                                                                                    document.fingerprints[i])};
+    }
 }
 
-std::string LevelJsonCache::Join(const std::vector<Piece>& pieces) {
-    const bool unsettled = std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p->FromFile(); });
-    if (unsettled) platform::Parallel::RunChunks((pieces.size() + kRecordsPerPiece - 1) / kRecordsPerPiece, [&](size_t p) {
-        const size_t to = std::min(pieces.size(), (p + 1) * kRecordsPerPiece);
-        for (size_t i = p * kRecordsPerPiece; i < to; ++i) pieces[i]->Text();
-    });
-    size_t size = kHead.size() + kTail.size() + pieces.size();
-    for (const Piece& p : pieces) size += p->Text().size();
-    std::string document;
-    document.reserve(size);
-    document += kHead;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        if (i) document.push_back(',');
-        document += pieces[i]->Text();
+size_t LevelJsonCache::JoinInParts(const std::vector<Piece>& pieces, size_t partBytes, std::vector<size_t>& offsets,
+                                   const std::function<void(std::string_view)>& part) {
+    if (std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return !p->Settled(); }))
+        ForEachInPieces(pieces.size(), [&](size_t i) { pieces[i]->Settle(); });
+    const size_t n = pieces.size();
+    offsets.assign(n, 0);
+    size_t size = kHead.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i) ++size;  // the comma
+        offsets[i] = size;
+        size += pieces[i]->Size();
     }
-    document += kTail;
+    size += kTail.size();
+    // A part runs from the comma before its first piece to the comma before the next part's.
+    const auto startOf = [&](size_t i) { return i == 0 ? 0 : i == n ? size - kTail.size() : offsets[i] - 1; };
+    std::string buffer;
+    size_t first = 0;
+    do {
+        size_t end = first + 1;
+        while (end < n && startOf(end) - startOf(first) < partBytes) ++end;
+        if (end >= n) end = n;
+        const size_t from = startOf(first), to = end == n ? size : startOf(end);
+        buffer.assign(to - from, ',');
+        if (first == 0) std::memcpy(buffer.data(), kHead.data(), kHead.size());
+        if (end == n) std::memcpy(buffer.data() + buffer.size() - kTail.size(), kTail.data(), kTail.size());
+        ForEachInPieces(end - first, [&](size_t k) {
+            pieces[first + k]->CopyTo(buffer.data() + (offsets[first + k] - from));
+        });
+        part(buffer);
+        first = end;
+    } while (first < n);
+    return size;
+}
+
+std::string LevelJsonCache::Join(const std::vector<Piece>& pieces, std::vector<size_t>* offsets) {
+    std::string document;
+    std::vector<size_t> at;
+    JoinInParts(pieces, SIZE_MAX, at, [&](std::string_view part) { document.append(part); });
+    if (offsets) *offsets = std::move(at);
     return document;
 }

@@ -40,8 +40,12 @@ void Finish(const SaveFileWriter::Outcome& outcome) {
     platform::Settings& settings = platform::Settings::Shared();
     AppConstKeys::Write(settings, *outcome.keys);
     // Flushed before it is said, so the line below never names progress that is not on disk.
+    // One line for each save this write answers: a save whose turn was taken by a newer one
+    // is stored with the newer state.
     if (settings.Flush())
-        platform::Log::Info("periodic save stored: newest level " + std::to_string(settings.GetInt("AppConst.PlayerCompleteLevel", 1)));
+        for (int k = 0; k < outcome.savesWithKeys; ++k)
+            platform::Log::Info("periodic save stored: newest level " +
+                                std::to_string(settings.GetInt("AppConst.PlayerCompleteLevel", 1)));
 }
 
 std::string FormatSeconds(float seconds) {
@@ -82,7 +86,16 @@ AppConstKeys::Values KeysAfterWrite(const std::string& path) {
     return values;
 }
 
-void SubmitSave(GameLogic& logic, bool withKeys) {
+void LogSaveTaken() {
+    // With the line below once the write is stored, the log shows how much play a stop
+    // could have cost, in game time, whatever the speed of the disk.
+    platform::Log::Info("periodic save at game time " + FormatSeconds(platform::Time::time()) + ": newest level " +
+                        std::to_string(AppConst::PlayerCompleteLevel));
+}
+
+// `earlier`: saves with keys asked for while the last write was in hand, which this one
+// answers too.
+void SubmitSave(GameLogic& logic, bool withKeys, int earlier = 0) {
     SaveFileWriter& writer = SaveWriterOf(logic);
     FinishDone(writer);
     if (!platform::Files::HasDataFolder()) throw std::runtime_error("no data folder: this run keeps no progress");
@@ -91,20 +104,39 @@ void SubmitSave(GameLogic& logic, bool withKeys) {
     const std::string path = Save::SaveFilePath();
     std::optional<AppConstKeys::Values> keys;
     if (withKeys) keys = KeysAfterWrite(path);
-    writer.Submit(logic.completeLevelList, path, SaveKey::Get(), std::move(keys));
-    // With the line above once the write is stored, the log shows how much play a stop
-    // could have cost, in game time, whatever the speed of the disk.
-    if (withKeys)
-        platform::Log::Info("periodic save at game time " + FormatSeconds(platform::Time::time()) + ": newest level " +
-                            std::to_string(AppConst::PlayerCompleteLevel));
+    // A save goes behind the write in hand without waiting (a newer one takes its turn),
+    // unless that write is more than a level behind it: then it waits for a write at most a
+    // level behind and stores the keys of the writes done before it, so a stop at any moment
+    // finds the file at most one level ahead of the stored progress, never several levels
+    // whose wins the stored progress does not know. Only a disk slower than a whole level of
+    // play (a game running far faster than real time) ever waits here.
+    const size_t records = logic.completeLevelList.size();
+    if (writer.WaitForAWriteOf(records > 0 ? records - 1 : 0)) FinishDone(writer);
+    writer.Submit(logic.completeLevelList, path, SaveKey::Get(), std::move(keys), earlier);
+    if (withKeys) LogSaveTaken();
+}
+
+// The periodic save's work: the level in play is snapshotted and the records handed over.
+void TakeSave(GameLogic& logic, int earlier) {
+    try {
+        logic.SaveCurLevelRemainTiles();
+        SubmitSave(logic, true, earlier);
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("periodic save failed: ") + e.what());
+    }
 }
 
 }  // namespace
 
 void FinishPendingSaves(GameLogic& logic) {
     if (!logic.saveFileWriter) return;
-    logic.saveFileWriter->Wait();
-    FinishDone(*logic.saveFileWriter);
+    SaveFileWriter& writer = *logic.saveFileWriter;
+    writer.Wait();
+    FinishDone(writer);
+    if (!writer.Deferred()) return;
+    TakeSave(logic, writer.TakeDeferred());
+    writer.Wait();
+    FinishDone(writer);
 }
 
 bool OpenSaveGateOnChange(GameLogic& logic) {
@@ -123,16 +155,29 @@ void SaveOnClose(GameLogic& logic) {
 void GameLogic::SavePlayerLevel() { SubmitSave(*this, false); }
 
 void GameLogic::SaveData() {
-    try {
-        SaveCurLevelRemainTiles();
-        SubmitSave(*this, true);
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string("periodic save failed: ") + e.what());
+    // While a write is in hand (a game running far faster than real time, or a slow disk)
+    // a save of the same levels as the last one handed over (only the board in play moved)
+    // is only counted, and taken by the first frame after the write: play does not wait for
+    // the disk, no frame formats records for a save that would only be replaced, and the
+    // save taken then holds the newest state. A save holding a level more is handed over at
+    // once, behind the write in hand, so the file never skips a level the stored progress
+    // has not seen.
+    if (saveFileWriter) {
+        FinishDone(*saveFileWriter);
+        if (saveFileWriter->Busy() && completeLevelList.size() <= saveFileWriter->LastHandedRecords()) {
+            saveFileWriter->Defer();
+            LogSaveTaken();
+            return;
+        }
     }
+    TakeSave(*this, saveFileWriter ? saveFileWriter->TakeDeferred() : 0);
 }
 
 void GameLogic::PeriodicSave() {
-    if (saveFileWriter) FinishDone(*saveFileWriter);
+    if (saveFileWriter) {
+        FinishDone(*saveFileWriter);
+        if (saveFileWriter->Deferred() && !saveFileWriter->Busy()) TakeSave(*this, saveFileWriter->TakeDeferred());
+    }
     saveTimer += platform::Time::deltaTime();
     if (saveTimer >= kPeriodicSaveSeconds && OpenSaveGateOnChange(*this)) {
         saveTimer = 0;

@@ -8,7 +8,8 @@ class SaveFileWriter;
 inline constexpr float kPeriodicSaveSeconds = 10.0f;
 
 // Waits for the save file being written, then finishes every save whose write is done:
-// the stored keys of a good write are set, a failed write is logged.
+// the stored keys of a good write are set, a failed write is logged. A save asked for
+// during that write is taken then, with the state as it is now, and waited for too.
 void FinishPendingSaves(GameLogic& logic);
 
 // The save the close listener runs: the periodic save's work once (when its gate is open),

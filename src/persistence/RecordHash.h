@@ -22,6 +22,13 @@ public:
         return hash.Finish();
     }
 
+    // A fingerprint of bytes: a text read back from a file is checked against the one it had.
+    static uint64_t OfText(std::string_view text) {
+        RecordHash hash;
+        hash.MixBytes(text);
+        return hash.Finish();
+    }
+
     // Called by a record's Reflect for each of its fields. Names are left out: they are
     // the same for every record of a type.
     template <class F>
@@ -30,9 +37,13 @@ public:
     }
 
 private:
+    // Words go to four lanes in turn, so four multiplications are under way at once instead
+    // of each waiting for the last: fingerprinting every record is the periodic save's cost
+    // in the frame. The fingerprint lives for one run only, so its form may change freely.
     void Mix(uint64_t word) {
-        state_ = (state_ ^ word) * 0x9E3779B97F4A7C15ull;
-        state_ ^= state_ >> 29;
+        uint64_t& lane = lanes_[next_++ & 3];
+        lane = (lane ^ word) * 0x9E3779B97F4A7C15ull;
+        lane ^= lane >> 29;
     }
     void MixBytes(std::string_view bytes) {
         Mix(bytes.size());
@@ -51,7 +62,14 @@ private:
         std::memcpy(&bits, &f, 4);
         return bits;
     }
-    uint64_t Finish() const { return state_ ^ (state_ >> 32); }
+    uint64_t Finish() const {
+        uint64_t state = next_;
+        for (uint64_t lane : lanes_) {
+            state = (state ^ lane) * 0x9E3779B97F4A7C15ull;
+            state ^= state >> 29;
+        }
+        return state ^ (state >> 32);
+    }
 
     template <class T>
     void Add(T& value) {
@@ -85,5 +103,6 @@ private:
         }
     }
 
-    uint64_t state_ = 0x243F6A8885A308D3ull;
+    uint64_t lanes_[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
+    uint64_t next_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "persistence/Save.h"
 
 #include "persistence/IOHelper.h"
+#include "persistence/SaveKey.h"
 #include "persistence/SaveDocumentReader.h"
 #include "platform/data/Files.h"
 
@@ -19,5 +20,6 @@ std::string Save::SavePlayerData() {
 std::optional<Save> Save::LoadPlayerData(const std::string& filename) { return LoadPlayerDocument(filename).save; }
 
 SaveDocument Save::LoadPlayerDocument(const std::string& filename) {
-    return SaveDocumentReader::Read(std::make_shared<const platform::PaddedText>(IOHelper::GetPaddedJson(filename)));
+    // Opened once: the records' texts are read back later from the very bytes read now.
+    return SaveDocumentReader::Read(std::make_shared<const OpenedSaveFile>(filename, SaveKey::Get()));
 }

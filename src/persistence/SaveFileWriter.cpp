@@ -1,9 +1,16 @@
 #include "persistence/SaveFileWriter.h"
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 #include "persistence/IOHelper.h"
+#include "persistence/OpenedSaveFile.h"
+
+namespace {
+// Bytes of the document made, sealed and written at a time.
+constexpr size_t kPartBytes = size_t{4} << 20;
+}  // namespace
 
 SaveFileWriter::SaveFileWriter(bool ownThread) {
     if (ownThread) thread_ = std::thread([this] { Run(); });
@@ -13,7 +20,7 @@ SaveFileWriter::~SaveFileWriter() {
     if (!thread_.joinable()) return;
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        idle_.wait(lock, [this] { return !busy_; });
+        idle_.wait(lock, [this] { return !writing_ && !waiting_; });
         stopping_ = true;
     }
     wake_.notify_all();
@@ -21,45 +28,60 @@ SaveFileWriter::~SaveFileWriter() {
 }
 
 void SaveFileWriter::Submit(std::vector<LevelInfoToSave>& records, std::string path, std::string key,
-                            std::optional<AppConstKeys::Values> keys) {
+                            std::optional<AppConstKeys::Values> keys, int alsoAnswers) {
     if (refused_.count(path))
         throw std::runtime_error("save file " + path + " holds an unreadable save that was not kept aside; not writing over it");
-    Job job{cache_.Pieces(records), std::move(path), std::move(key), std::move(keys)};
+    const int savesWithKeys = keys ? 1 + alsoAnswers : 0;
+    Job job{cache_.Pieces(records), std::move(path), std::move(key), std::move(keys), savesWithKeys, records.size()};
+    lastHandedRecords_ = records.size();
+    if (!thread_.joinable()) {
+        Outcome outcome = Write(job);
+        if (outcome.textsLost) cache_.Clear();
+        std::lock_guard<std::mutex> lock(mutex_);
+        outcomes_.push_back(std::move(outcome));
+        return;
+    }
+    std::optional<Job> replaced;
     {
-        std::unique_lock<std::mutex> lock(mutex_);
-        idle_.wait(lock, [this] { return !busy_; });
-        job_ = std::move(job);
-        busy_ = true;
-        if (!thread_.joinable()) {
-            WriteJobInHand();
-            return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        replaced = std::move(waiting_);
+        if (replaced) {
+            job.savesWithKeys += replaced->savesWithKeys;
+            if (!job.keys) job.keys = std::move(replaced->keys);
         }
+        waiting_ = std::move(job);
     }
     wake_.notify_all();
-}
-
-void SaveFileWriter::WriteJobInHand() {
-    Job job = std::move(*job_);
-    job_.reset();
-    outcomes_.push_back(Write(job));
-    busy_ = false;
+    // `replaced` goes here, off the lock: its pieces may be the last of their texts.
 }
 
 std::vector<SaveFileWriter::Outcome> SaveFileWriter::TakeOutcomes() {
-    std::lock_guard<std::mutex> lock(mutex_);
     std::vector<Outcome> taken;
-    taken.swap(outcomes_);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        taken.swap(outcomes_);
+    }
+    for (const Outcome& outcome : taken)
+        if (outcome.textsLost) cache_.Clear();  // the next save formats every record anew
     return taken;
 }
 
 void SaveFileWriter::Wait() {
     std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return !busy_; });
+    idle_.wait(lock, [this] { return !writing_ && !waiting_; });
+}
+
+bool SaveFileWriter::WaitForAWriteOf(size_t records) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const auto done = [&] { return (!writing_ && !waiting_) || lastStartedRecords_ >= records; };
+    if (done()) return false;
+    idle_.wait(lock, done);
+    return true;
 }
 
 bool SaveFileWriter::Busy() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return busy_;
+    return writing_ || waiting_;
 }
 
 void SaveFileWriter::Run() {
@@ -67,16 +89,19 @@ void SaveFileWriter::Run() {
         Job job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || job_.has_value(); });
-            if (!job_) return;
-            job = std::move(*job_);
-            job_.reset();
+            wake_.wait(lock, [this] { return stopping_ || waiting_.has_value(); });
+            if (!waiting_) return;
+            job = std::move(*waiting_);
+            waiting_.reset();
+            writing_ = true;
+            lastStartedRecords_ = job.records;
         }
+        idle_.notify_all();  // a frame may wait for this write to start
         Outcome outcome = Write(job);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             outcomes_.push_back(std::move(outcome));
-            busy_ = false;
+            writing_ = false;
         }
         idle_.notify_all();
     }
@@ -86,13 +111,32 @@ SaveFileWriter::Outcome SaveFileWriter::Write(Job& job) {
     Outcome outcome;
     outcome.path = job.path;
     outcome.keys = std::move(job.keys);
+    outcome.savesWithKeys = job.savesWithKeys;
+    size_t plainBytes = 0;
+    std::vector<size_t> offsets;
     try {
-        const std::string document = LevelJsonCache::Join(job.pieces);
-        job.pieces.clear();  // the kept texts of replaced records can go now
-        IOHelper::WriteEnciphered(job.path, document, job.key);
+        // A part at a time: the document of a long history is tens of megabytes, and neither
+        // it nor its sealed text is ever held whole.
+        IOHelper::WriteEncipheredInParts(job.path, job.key, [&](const platform::Files::WritePart& write) {
+            plainBytes = LevelJsonCache::JoinInParts(job.pieces, kPartBytes, offsets, write);
+        });
         outcome.written = true;
+    } catch (const LostLevelText& e) {
+        outcome.error = e.what();
+        outcome.textsLost = true;
+        return outcome;
     } catch (const std::exception& e) {
         outcome.error = e.what();
+        return outcome;
+    }
+    // From now on the texts are read back from the file just written. A file that is not
+    // the one written (replaced by something else in between) is not used: the texts in
+    // memory stay there, and those in an older file stay in that one, still open.
+    try {
+        auto file = std::make_shared<const OpenedSaveFile>(job.path, job.key);
+        if (file->TextSize() == OpenedSaveFile::TextSizeOf(plainBytes))
+            for (size_t i = 0; i < job.pieces.size(); ++i) job.pieces[i]->MovedTo(file, offsets[i]);
+    } catch (const std::exception&) {
     }
     return outcome;
 }

@@ -4,13 +4,17 @@
 // formats the ones that changed (LevelJsonCache) and hands the pieces over. What happened
 // to each write comes back as an Outcome that a later frame takes, so whatever must follow
 // a good write (the stored settings) is done on the frame thread, and only after the file
-// is safely on disk.
+// is safely on disk. The frame never waits for the writer: a save handed over while another
+// is being written waits for its turn, and a newer save handed over before its turn comes
+// takes its place, so the file always gets the newest state and a disk slower than the
+// saves come (or a game running faster than real time) never holds play up.
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "persistence/AppConstKeys.h"
@@ -25,6 +29,10 @@ public:
         std::string path;
         std::string error;                      // why the write failed
         std::optional<AppConstKeys::Values> keys;  // to store once the file is written
+        // How many saves with keys this write answers: itself and the ones whose turn it took.
+        int savesWithKeys = 0;
+        // The file no longer held the texts of unchanged records (see LostLevelText).
+        bool textsLost = false;
     };
 
     // Without a thread of its own (a build that has none) every write is done inside
@@ -35,16 +43,30 @@ public:
     SaveFileWriter(const SaveFileWriter&) = delete;
     SaveFileWriter& operator=(const SaveFileWriter&) = delete;
 
-    // Starts writing the records to `path` with `key`. A write still in hand is waited for
-    // first, so saves land in the order they were asked for. Throws std::runtime_error for
-    // a path it was told not to replace. Frame thread only.
+    // Hands the records over to be written to `path` with `key`, without waiting: a write
+    // still in hand is finished first, and a save still waiting for its turn is replaced by
+    // this one (its keys too, which this one carries on when it has none of its own), so
+    // saves land in the order they were asked for and none lands older than one before it.
+    // Throws std::runtime_error for a path it was told not to replace. Frame thread only.
+    // `alsoAnswers`: saves with keys asked for earlier that this one, having keys, stands for.
     void Submit(std::vector<LevelInfoToSave>& records, std::string path, std::string key,
-                std::optional<AppConstKeys::Values> keys);
+                std::optional<AppConstKeys::Values> keys, int alsoAnswers = 0);
     // The outcomes of the writes finished since the last call, oldest first.
     std::vector<Outcome> TakeOutcomes();
-    // Blocks until no write is in hand.
+    // Blocks until no write is in hand or waiting.
     void Wait();
     bool Busy() const;
+    // Blocks until the last write started holds at least `records` level records, or nothing
+    // is in hand or waiting. Returns whether it had to wait.
+    bool WaitForAWriteOf(size_t records);
+    // How many level records the last save handed over held. Frame thread only.
+    size_t LastHandedRecords() const { return lastHandedRecords_; }
+    // The frame's count of saves asked for while a write was in hand (Busy()) that need not
+    // be handed over yet: each is only counted, and the first frame that finds the writer
+    // free takes one save for all of them, with the state of that moment. Frame thread only.
+    void Defer() { ++deferred_; }
+    int Deferred() const { return deferred_; }
+    int TakeDeferred() { return std::exchange(deferred_, 0); }
     // Never write over this file in this run (an unreadable save that could not be moved
     // out of the way still holds the player's history).
     void RefuseToReplace(const std::string& path) { refused_.insert(path); }
@@ -57,20 +79,25 @@ private:
         std::string path;
         std::string key;
         std::optional<AppConstKeys::Values> keys;
+        int savesWithKeys = 0;
+        size_t records = 0;
     };
     void Run();
-    // Writes the job in hand and files its outcome; the mutex is held by the caller.
-    void WriteJobInHand();
+    // Takes `job` as the one waiting, in place of any waiting before it; the mutex is held.
+    void Queue(Job job);
     static Outcome Write(Job& job);
 
     LevelJsonCache cache_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::optional<Job> job_;
-    bool busy_ = false;
+    std::optional<Job> waiting_;  // its turn comes when the write in hand is done
+    bool writing_ = false;
     bool stopping_ = false;
     std::vector<Outcome> outcomes_;
     std::set<std::string> refused_;
+    size_t lastStartedRecords_ = 0;  // how many level records the last write started holds
+    size_t lastHandedRecords_ = 0;   // the frame's
+    int deferred_ = 0;
     std::thread thread_;
 };

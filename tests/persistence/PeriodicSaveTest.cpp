@@ -2,11 +2,16 @@
 // once when the game closes, and a game that starts whatever the save file holds.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <optional>
+#include <string_view>
 
+#include "FirstWriteHeld.h"
 #include "GameSession.h"
 #include "SaveFolderFixture.h"
 #include "persistence/Save.h"
+#include "persistence/SaveFileWriter.h"
 #include "platform/data/Json.h"
 #include "platform/core/LogCapture.h"
 
@@ -130,6 +135,78 @@ TEST_F(PeriodicSaveTest, ClosingTheGameSavesOnceWhenTheGateIsOpen) {
     reread.Open(Folder() / "settings.json");
     EXPECT_EQ(reread.GetInt("AppConst.HintCount", 0), 6);
     EXPECT_EQ(reread.GetString("AppConst.PlayerCompleteLevelData", ""), SavePath());
+}
+
+size_t LinesStartingWith(const platform::LogCapture& log, std::string_view prefix) {
+    size_t n = 0;
+    for (const auto& line : log.Lines()) n += line.text.rfind(prefix, 0) == 0;
+    return n;
+}
+
+// A disk slower than the saves come (or a game far faster than real time) never holds play
+// up: saves asked for while a write is in hand return at once and are taken by the first
+// frame after it, with the state of that frame, and each ask is answered by a stored line.
+TEST_F(PeriodicSaveTest, SavesAskedForDuringAWriteAreTakenAfterItWithTheNewestState) {
+    Start();
+    logic->isCanSaveData = true;
+    logic->CreateNewGame();
+    tilestack_test::FirstWriteHeld held;
+    platform::LogCapture log;
+    AppConst::HintCount = 3;
+    logic->SaveData();
+    held.WaitUntilHeld();
+    const std::string firstState = WholeJson();
+
+    session->TakeDifferentFaces(1);
+    AppConst::HintCount = 4;
+    logic->SaveData();
+    session->TakeDifferentFaces(1);
+    logic->SaveData();
+    EXPECT_EQ(LinesStartingWith(log, "periodic save at game time "), 3u) << "every save asked for is said";
+    EXPECT_EQ(logic->saveFileWriter->Deferred(), 2);
+    EXPECT_FALSE(platform::Files::Exists(SavePath())) << "the first write is still in hand";
+
+    session->TakeDifferentFaces(1);  // frames while the write is in hand take nothing
+    EXPECT_EQ(logic->saveFileWriter->Deferred(), 2);
+    AppConst::HintCount = 5;
+    held.Release();
+    logic->saveFileWriter->Wait();
+    EXPECT_EQ(OpenFile(SavePath()), firstState);
+
+    session->Frame();  // stores the first write's keys, then takes the save for the two asked
+    EXPECT_EQ(platform::Settings::Shared().GetInt("AppConst.HintCount", 0), 3);
+    EXPECT_EQ(logic->saveFileWriter->Deferred(), 0);
+    EXPECT_EQ(LinesStartingWith(log, "periodic save at game time "), 4u);
+    FinishPendingSaves(*logic);
+    EXPECT_EQ(OpenFile(SavePath()), WholeJson()) << "the save taken after the write holds the newest board";
+    EXPECT_NE(WholeJson(), firstState);
+    EXPECT_EQ(platform::Settings::Shared().GetInt("AppConst.HintCount", 0), 5);
+    EXPECT_EQ(LinesStartingWith(log, "periodic save stored: "), 4u) << "one stored line for each save asked for";
+}
+
+// The close waits for the write in hand and then saves the newest state, even when the save
+// it asks for comes while a write is in hand.
+TEST_F(PeriodicSaveTest, ClosingDuringAWriteWaitsForItAndSavesTheNewestState) {
+    Start();
+    logic->isCanSaveData = true;
+    logic->CreateNewGame();
+    {
+        tilestack_test::FirstWriteHeld held;
+        logic->SaveData();
+        held.WaitUntilHeld();
+        session->TakeDifferentFaces(2);
+        AppConst::HintCount = 7;
+        auto closing = std::async(std::launch::async, [&] { session->engine().NotifyClosing(); });
+        EXPECT_EQ(closing.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
+            << "the close returned with a write still in hand";
+        held.Release();
+        closing.get();
+    }
+    EXPECT_EQ(OpenFile(SavePath()), WholeJson());
+    EXPECT_EQ(logic->completeLevelList[0].boxedTileList.size(), 2u);
+    platform::Settings reread;
+    reread.Open(Folder() / "settings.json");
+    EXPECT_EQ(reread.GetInt("AppConst.HintCount", 0), 7);
 }
 
 TEST_F(PeriodicSaveTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsEmpty) {

@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <future>
 
+#include "FirstWriteHeld.h"
 #include "SaveFolderFixture.h"
 #include "persistence/Save.h"
 #include "persistence/SaveDocumentReader.h"
@@ -15,6 +21,8 @@
 namespace {
 
 using tilestack_test::SaveFolderFixture;
+
+using tilestack_test::FirstWriteHeld;
 
 class SaveFileWriterTest : public SaveFolderFixture {
 protected:
@@ -54,6 +62,32 @@ TEST_F(SaveFileWriterTest, KeptPiecesJoinToTheSameBytesAsAFullWrite) {
     }
 }
 
+// The writer makes the document a part at a time; the parts, whatever their size, join to
+// the document, and each piece's place in it is where its text stands.
+TEST_F(SaveFileWriterTest, TheDocumentMadeInPartsIsTheDocument) {
+    std::vector<LevelInfoToSave> records;
+    for (int l = 1; l <= 7; ++l) records.push_back(MakeLevel(l, 2 + l));
+    LevelJsonCache cache;
+    const auto pieces = cache.Pieces(records);
+    const std::string whole = Whole(records);
+    for (size_t partBytes : {size_t{1}, size_t{700}, size_t{5000}, whole.size()}) {
+        std::string joined;
+        std::vector<size_t> offsets;
+        size_t parts = 0;
+        const size_t size = LevelJsonCache::JoinInParts(pieces, partBytes, offsets, [&](std::string_view part) {
+            joined.append(part);
+            ++parts;
+        });
+        EXPECT_EQ(joined, whole) << partBytes;
+        EXPECT_EQ(size, whole.size());
+        if (partBytes == 1) {
+            EXPECT_EQ(parts, records.size());
+        }
+        for (size_t i = 0; i < records.size(); ++i)
+            EXPECT_EQ(whole.substr(offsets[i], pieces[i]->Size()), platform::ToJson(records[i])) << partBytes << " " << i;
+    }
+}
+
 TEST_F(SaveFileWriterTest, AWriteComesBackAsAnOutcomeWithTheKeysItCarries) {
     std::vector<LevelInfoToSave> records{MakeLevel(1, 9), MakeLevel(2, 12)};
     platform::Files::CreateDirectories(Folder() / "Save");
@@ -77,12 +111,13 @@ TEST_F(SaveFileWriterTest, AFailedWriteSaysWhyAndSavesInHandFinishBeforeTheWrite
     {
         SaveFileWriter writer;
         writer.Submit(records, nowhere, SaveKey::kDefault, std::nullopt);
-        records.push_back(MakeLevel(2, 3));
-        writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);  // waits for the first
+        writer.Wait();
         auto outcomes = writer.TakeOutcomes();
         ASSERT_EQ(outcomes.size(), 1u);
         EXPECT_FALSE(outcomes[0].written);
         EXPECT_NE(outcomes[0].error.find("no-such-folder"), std::string::npos);
+        records.push_back(MakeLevel(2, 3));
+        writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);  // still in hand as the writer goes
     }
     EXPECT_EQ(OpenFile(SavePath()), Whole(records));
 }
@@ -133,6 +168,137 @@ TEST_F(SaveFileWriterTest, AFileInAnotherSpellingIsWrittenBackInOurs) {
     EXPECT_EQ(writer.cache().LastRewritten(), 0u);
     writer.Wait();
     EXPECT_EQ(OpenFile(SavePath()), ours);
+}
+
+// A disk slower than the saves come never holds the frame up: while one write is in hand,
+// saves asked for return at once, the newest takes the turn of the one waiting (and its keys,
+// having none of its own), and the file ends with the newest records.
+TEST_F(SaveFileWriterTest, SavesAskedForDuringAWriteNeverWaitAndTheNewestTakesTheTurn) {
+    platform::Files::CreateDirectories(Folder() / "Save");
+    FirstWriteHeld held;
+    std::vector<LevelInfoToSave> records{MakeLevel(1, 4)};
+    SaveFileWriter writer;
+    writer.Submit(records, SavePath(), SaveKey::kDefault, AppConstKeys::Values{int32_t{1}});
+    held.WaitUntilHeld();
+    records.push_back(MakeLevel(2, 5));
+    writer.Submit(records, SavePath(), SaveKey::kDefault, AppConstKeys::Values{int32_t{2}});
+    records[1].remainTileList.pop_back();
+    writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
+    EXPECT_TRUE(writer.Busy());
+    EXPECT_TRUE(writer.TakeOutcomes().empty());
+    held.Release();
+    writer.Wait();
+
+    const auto outcomes = writer.TakeOutcomes();
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_TRUE(outcomes[0].written);
+    EXPECT_EQ(outcomes[0].savesWithKeys, 1);
+    ASSERT_TRUE(outcomes[1].written);
+    EXPECT_EQ(outcomes[1].savesWithKeys, 1) << "the save that lost its turn had keys; the one that took it had none";
+    ASSERT_TRUE(outcomes[1].keys.has_value());
+    EXPECT_EQ(std::get<int32_t>(outcomes[1].keys->at(0)), 2);
+    EXPECT_EQ(OpenFile(SavePath()), Whole(records));
+}
+
+// A save more than a level ahead of the write in hand is the one case that waits: it goes
+// once a write at most a level behind it has started, so the file is never several levels
+// ahead of the stored progress when the program is stopped.
+TEST_F(SaveFileWriterTest, ASaveMoreThanALevelAheadOfTheWriteInHandWaitsForANearerOne) {
+    platform::Files::CreateDirectories(Folder() / "Save");
+    FirstWriteHeld held;
+    std::vector<LevelInfoToSave> records{MakeLevel(1, 4)};
+    SaveFileWriter writer;
+    writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
+    held.WaitUntilHeld();
+    EXPECT_FALSE(writer.WaitForAWriteOf(1)) << "the write in hand holds one record: no wait";
+    records.push_back(MakeLevel(2, 4));
+    writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
+    auto waiting = std::async(std::launch::async, [&] { return writer.WaitForAWriteOf(2); });
+    EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
+        << "returned while only a write of one record was in hand";
+    held.Release();
+    EXPECT_TRUE(waiting.get());
+    writer.Wait();
+    EXPECT_EQ(OpenFile(SavePath()), Whole(records));
+}
+
+// After a load no record's text stays in memory: unchanged records are read back from the
+// file, first the one read at start, then each one written since, and every save, with
+// changes or without, holds the bytes that writing all records anew gives.
+TEST_F(SaveFileWriterTest, SavesAfterALoadWithAndWithoutChangesHoldTheSameBytesAsAFullWrite) {
+    std::vector<LevelInfoToSave> written;
+    for (int l = 1; l <= 40; ++l) written.push_back(MakeLevel(l, 2 + l % 9));
+    WriteFile(SavePath(), Whole(written));
+    SaveDocument document = Save::LoadPlayerDocument(SavePath());
+    std::vector<LevelInfoToSave> records = std::move(document.save->playerCompleteLevel);
+    SaveFileWriter writer;
+    writer.cache().Seed(document, records.size());
+    document = SaveDocument{};
+
+    const std::function<void(std::vector<LevelInfoToSave>&)> steps[] = {
+        [](auto&) {},
+        [](auto& r) { r[39].remainTileList.pop_back(); },
+        [](auto&) {},
+        [](auto& r) { r[0].starCount = 3; },  // the first record grows: every later one moves
+        [](auto& r) { r[20].boxedTileList.clear(); },
+        [](auto& r) { r.push_back(SaveFolderFixture::MakeLevel(41, 7)); },
+        [](auto&) {},
+    };
+    for (size_t k = 0; k < std::size(steps); ++k) {
+        steps[k](records);
+        writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
+        writer.Wait();
+        for (const auto& outcome : writer.TakeOutcomes()) EXPECT_TRUE(outcome.written) << k << ": " << outcome.error;
+        EXPECT_EQ(OpenFile(SavePath()), Whole(records)) << k;
+        for (const auto& piece : writer.cache().Pieces(records)) EXPECT_FALSE(piece->InMemory()) << k;
+        EXPECT_EQ(writer.cache().LastRewritten(), 0u) << k;
+    }
+}
+
+// A save file changed in place by something else while the game runs no longer holds the
+// texts the writer would copy: that save fails and says so, the file is left as it is, and
+// the next save formats every record anew, so nothing of the player's is written wrong.
+TEST_F(SaveFileWriterTest, AFileChangedUnderTheGameFailsOneSaveAndTheNextFormatsEverything) {
+    for (const bool fromALoad : {false, true}) {
+        SCOPED_TRACE(fromALoad ? "texts from the file read at start" : "texts from the file last written");
+        std::vector<LevelInfoToSave> records;
+        for (int l = 1; l <= 6; ++l) records.push_back(MakeLevel(l, 5));
+        platform::Files::CreateDirectories(Folder() / "Save");
+        SaveFileWriter writer;
+        if (fromALoad) {
+            WriteFile(SavePath(), Whole(records));
+            SaveDocument document = Save::LoadPlayerDocument(SavePath());
+            records = std::move(document.save->playerCompleteLevel);
+            writer.cache().Seed(document, records.size());
+        } else {
+            writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
+            writer.Wait();
+            ASSERT_TRUE(writer.TakeOutcomes().at(0).written);
+        }
+
+        const std::string damaged(64, 'Q');  // in place: the open file sees it
+        const int fd = ::open(SavePath().c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, damaged.data(), damaged.size(), 256), static_cast<ssize_t>(damaged.size()));
+        ::close(fd);
+        const std::string before = platform::Files::ReadAll(SavePath());
+
+        records[5].starCount = 1;
+        writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
+        writer.Wait();
+        auto outcomes = writer.TakeOutcomes();
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_FALSE(outcomes[0].written);
+        EXPECT_TRUE(outcomes[0].textsLost);
+        EXPECT_NE(outcomes[0].error.find("changed"), std::string::npos) << outcomes[0].error;
+        EXPECT_EQ(platform::Files::ReadAll(SavePath()), before);
+
+        writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
+        EXPECT_EQ(writer.cache().LastRewritten(), records.size());
+        writer.Wait();
+        EXPECT_TRUE(writer.TakeOutcomes().at(0).written);
+        EXPECT_EQ(OpenFile(SavePath()), Whole(records));
+    }
 }
 
 // The browser build has no threads: the write is done before Submit returns, in order,

@@ -11,6 +11,7 @@
 
 #include "SaveFolderFixture.h"
 #include "persistence/IOHelper.h"
+#include "persistence/SaveDocumentReader.h"
 
 namespace {
 
@@ -234,6 +235,41 @@ TEST_F(SaveTest, ManyLevelsReadTheSameInSlicesAndDamageIsStillReported) {
         ADD_FAILURE() << "a record of the wrong shape read";
     } catch (const platform::JsonError& e) {
         EXPECT_NE(std::string(e.what()).find("playerCompleteLevel[29].levelId"), std::string::npos) << e.what();
+    }
+}
+
+// The file is opened a window at a time. Wherever the windows end (inside a record, inside
+// the text that opens one, a record longer than a window), the records, where their texts lie
+// and every damage read as when the whole text is opened at once.
+TEST_F(SaveTest, AFileReadInWindowsReadsAsInOnePiece) {
+    Save save;
+    for (int l = 1; l <= 30; ++l) save.playerCompleteLevel.push_back(MakeLevel(l, 3 + l % 6));
+    save.playerCompleteLevel[11].totalTileList[0].tileSpriteName = "a \"quoted\" ,{\"levelId\": name";
+    const std::string path = save.SavePlayerData();
+    const std::string json = platform::ToJson(save);
+    const size_t opening = json.find(",{\"levelId\":5,");
+    for (size_t window : {size_t{40}, size_t{100}, opening + 4, size_t{1000}, size_t{4096}, json.size() - 1, json.size(),
+                          SaveDocumentReader::kWindowBytes}) {
+        SCOPED_TRACE(window);
+        SaveDocument document =
+            SaveDocumentReader::Read(std::make_shared<const OpenedSaveFile>(path, SaveKey::Get()), window);
+        ASSERT_TRUE(document.save.has_value());
+        EXPECT_EQ(platform::ToJson(*document.save), json);
+        ASSERT_EQ(document.levels.size(), 30u);
+        for (size_t i = 0; i < 30; ++i)
+            EXPECT_EQ(json.substr(document.levels[i].offset, document.levels[i].size),
+                      platform::ToJson(save.playerCompleteLevel[i])) << i;
+    }
+    std::string damaged = json;
+    damaged.replace(damaged.find("\"levelId\":20"), 12, "\"levelId\":\"x\"");
+    WriteFile(SavePath(), damaged);
+    for (size_t window : {size_t{100}, SaveDocumentReader::kWindowBytes}) {
+        try {
+            SaveDocumentReader::Read(std::make_shared<const OpenedSaveFile>(SavePath(), SaveKey::Get()), window);
+            ADD_FAILURE() << "a record of the wrong shape read, window " << window;
+        } catch (const platform::JsonError& e) {
+            EXPECT_NE(std::string(e.what()).find("playerCompleteLevel[19].levelId"), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/data/Crypto.h"
+#include "platform/data/FileForReading.h"
 #include "platform/data/Files.h"
 #include "platform/TempFolder.h"
 
@@ -103,6 +104,44 @@ TEST(Base64AesTest, AFileOpensAsItsText) {
     EXPECT_EQ(DecipherBase64AesFile(file, kKey).view(), plain);
     EXPECT_THROW(DecipherBase64AesFile(folder / "missing.sav", kKey), std::runtime_error);
     EXPECT_THROW(DecipherBase64AesFile(folder.Path(), kKey), std::runtime_error);
+}
+
+// A span of the plain bytes opens alone to the same bytes, wherever it starts and ends: on a
+// group of three blocks, across groups, in the last group that holds the padding.
+TEST(Base64AesTest, ASpanOfAFileOpensAloneToTheSameBytes) {
+    tilestack_test::TempFolder folder("decoder-span");
+    for (size_t size : {size_t{47}, size_t{48}, size_t{1000}, size_t{1008}}) {
+        const std::string plain = Plain(size, static_cast<unsigned>(size) + 7);
+        const auto file = folder / ("span-" + std::to_string(size) + ".sav");
+        platform::Files::WriteTruncate(file, Sealed(plain));
+        const platform::FileForReading reader(file);
+        const std::pair<size_t, size_t> spans[] = {
+            {0, 1}, {0, size}, {1, size - 1}, {47, 1}, {size - 1, 1}, {size / 2, size - size / 2}, {15, 18}, {0, 48 - size % 2}};
+        for (const auto& [at, n] : spans) {
+            if (at + n > size || n == 0) continue;
+            std::string out(n, '\0');
+            DecipherBase64AesRange(reader, kKey, at, n, out.data());
+            EXPECT_EQ(out, plain.substr(at, n)) << size << ": " << at << "+" << n;
+        }
+        std::string out(2, '\0');
+        const size_t past = size / 16 * 16 + 16;  // the padding block's end: nothing there to read
+        EXPECT_THROW(DecipherBase64AesRange(reader, kKey, past, 2, out.data()), std::runtime_error) << size;
+    }
+}
+
+// A text sealed a part at a time, each part but the last whole 48-byte groups, is the text
+// sealed at once; a part that is not whole groups is refused rather than sealed wrong.
+TEST(Base64AesTest, SealingInPartsGivesTheTextOfSealingAtOnce) {
+    const std::string plain = Plain(5000, 11);
+    for (size_t part : {size_t{48}, size_t{96}, size_t{4800}}) {
+        std::string text;
+        size_t at = 0;
+        for (; plain.size() - at > part; at += part) text += SealBase64AesPart(std::string_view(plain).substr(at, part), kKey, false);
+        text += SealBase64AesPart(std::string_view(plain).substr(at), kKey, true);
+        EXPECT_EQ(text, Sealed(plain)) << part;
+    }
+    EXPECT_EQ(SealBase64AesPart("", kKey, true), Sealed(""));
+    EXPECT_THROW(SealBase64AesPart(std::string_view(plain).substr(0, 50), kKey, false), std::logic_error);
 }
 
 }  // namespace

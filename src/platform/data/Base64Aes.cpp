@@ -1,5 +1,6 @@
 #include "platform/data/Base64Aes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -17,6 +18,7 @@ namespace platform::Crypto {
 namespace {
 
 constexpr size_t kBlock = 16;
+constexpr size_t kGroupBytes = 48;  // three blocks: 64 Base64 characters of their own
 // 1 MiB of text opens to 768 KiB: whole quads and whole cipher blocks.
 constexpr size_t kPieceText = size_t{1} << 20;
 constexpr size_t kPieceBytes = kPieceText / 4 * 3;
@@ -133,11 +135,15 @@ PaddedText Decipher(size_t textSize, const Fetch& fetch, std::string_view key32)
 
 }  // namespace
 
-std::string SealBase64Aes(std::string_view plain, std::string_view key32) {
+namespace {
+
+std::string Seal(std::string_view plain, std::string_view key32, bool last) {
     if (key32.size() != 32)
         throw std::runtime_error("AES-256 needs a 32-byte key, got " + std::to_string(key32.size()) + " bytes");
-    // PKCS#7: always 1 to 16 bytes of padding, each holding the count.
-    const size_t pad = kBlock - plain.size() % kBlock;
+    if (!last && plain.size() % kGroupBytes != 0)
+        throw std::logic_error("a part of the text to seal that is not the last must be whole 48-byte groups");
+    // PKCS#7: always 1 to 16 bytes of padding, each holding the count, after the last part.
+    const size_t pad = last ? kBlock - plain.size() % kBlock : 0;
     const size_t cipherSize = plain.size() + pad;
     const size_t textSize = cipherSize / 3 * 4 + (cipherSize % 3 ? 4 : 0);
     std::string text(textSize, '\0');
@@ -155,6 +161,14 @@ std::string SealBase64Aes(std::string_view plain, std::string_view key32) {
     return text;
 }
 
+}  // namespace
+
+std::string SealBase64Aes(std::string_view plain, std::string_view key32) { return Seal(plain, key32, true); }
+
+std::string SealBase64AesPart(std::string_view plain, std::string_view key32, bool last) {
+    return Seal(plain, key32, last);
+}
+
 PaddedText DecipherBase64Aes(std::string_view text, std::string_view key32) {
     return Decipher(
         text.size(), [text](size_t at, size_t, std::vector<char>&) { return text.data() + at; }, key32);
@@ -162,6 +176,10 @@ PaddedText DecipherBase64Aes(std::string_view text, std::string_view key32) {
 
 PaddedText DecipherBase64AesFile(const std::filesystem::path& file, std::string_view key32) {
     const FileForReading reader(file);
+    return DecipherBase64AesFile(reader, key32);
+}
+
+PaddedText DecipherBase64AesFile(const FileForReading& reader, std::string_view key32) {
     return Decipher(
         reader.Size(),
         [&reader](size_t at, size_t n, std::vector<char>& scratch) {
@@ -170,6 +188,55 @@ PaddedText DecipherBase64AesFile(const std::filesystem::path& file, std::string_
             return static_cast<const char*>(scratch.data());
         },
         key32);
+}
+
+namespace {
+
+// Opens the groups that hold bytes [offset, offset + n) into `bytes` (which starts at the
+// first group's first byte), reading their characters into `text`; returns where `offset`
+// stands in `bytes`.
+size_t OpenGroups(const FileForReading& file, std::string_view key32, size_t offset, size_t n, unsigned char* bytes,
+                  char* text) {
+    if (key32.size() != 32)
+        throw std::runtime_error("AES-256 needs a 32-byte key, got " + std::to_string(key32.size()) + " bytes");
+    constexpr size_t kGroupText = 64;
+    const size_t textSize = file.Size();
+    const size_t first = offset / kGroupBytes;
+    const size_t end = (offset + n + kGroupBytes - 1) / kGroupBytes;
+    const size_t at = first * kGroupText;
+    const size_t to = std::min(end * kGroupText, textSize);
+    if (to <= at || (to - at) % 4 != 0)
+        throw std::runtime_error("Base64: no whole quads for bytes " + std::to_string(offset) + " to " +
+                                 std::to_string(offset + n) + " in a text of " + std::to_string(textSize));
+    const size_t chars = to - at;
+    file.ReadAt(at, text, chars);
+    size_t padding = 0;
+    if (to == textSize) padding = text[chars - 1] == '=' ? (text[chars - 2] == '=' ? 2 : 1) : 0;
+    const size_t got = DecodeQuads(text, chars, at, padding, bytes);
+    const size_t from = offset - first * kGroupBytes;
+    if (got % kBlock != 0 || from + n > got)
+        throw std::runtime_error("AES: bytes " + std::to_string(offset) + " to " + std::to_string(offset + n) +
+                                 " are not whole blocks of the text");
+    Cipher(bytes, got, key32, false);
+    return from;
+}
+
+}  // namespace
+
+void DecipherBase64AesRange(const FileForReading& file, std::string_view key32, size_t offset, size_t n, char* out) {
+    if (n == 0) return;
+    const size_t groups = (offset % kGroupBytes + n + kGroupBytes - 1) / kGroupBytes + 1;
+    std::vector<char> scratch(groups * (64 + kGroupBytes));
+    auto* bytes = reinterpret_cast<unsigned char*>(scratch.data() + groups * 64);
+    const size_t from = OpenGroups(file, key32, offset, n, bytes, scratch.data());
+    std::memcpy(out, bytes + from, n);
+}
+
+void DecipherBase64AesGroups(const FileForReading& file, std::string_view key32, size_t offset, size_t n, char* out,
+                             char* text) {
+    if (n == 0) return;
+    if (offset % kGroupBytes != 0) throw std::logic_error("bytes opened in place must start on a 48-byte group");
+    OpenGroups(file, key32, offset, n, reinterpret_cast<unsigned char*>(out), text);
 }
 
 }  // namespace platform::Crypto

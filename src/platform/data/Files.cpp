@@ -80,9 +80,9 @@ fs::path TempPathFor(const fs::path& file) {
     return file.parent_path() / name;
 }
 
-void WriteTemp(const fs::path& temp, std::string_view data) {
+void WriteTemp(const fs::path& temp, const std::function<void(const WritePart&)>& produce) {
     FileHandle handle(OpenForWrite(temp, O_EXCL));
-    WriteFully(handle.Get(), temp, data);
+    produce([&](std::string_view part) { WriteFully(handle.Get(), temp, part); });
     if (::fsync(handle.Get()) != 0) ThrowErrno("cannot sync", temp, errno);
     if (handle.Close() != 0) ThrowErrno("cannot close", temp, errno);
 }
@@ -167,9 +167,13 @@ void WriteTruncate(const fs::path& file, std::string_view data) {
 }
 
 void WriteAtomic(const fs::path& file, std::string_view data) {
+    WriteAtomicInParts(file, [data](const WritePart& write) { write(data); });
+}
+
+void WriteAtomicInParts(const fs::path& file, const std::function<void(const WritePart&)>& produce) {
     fs::path temp = TempPathFor(file);
     try {
-        WriteTemp(temp, data);
+        WriteTemp(temp, produce);
         if (atomicWriteHook) atomicWriteHook();
         if (::rename(temp.c_str(), file.c_str()) != 0) ThrowErrno("cannot replace", file, errno);
     } catch (...) {

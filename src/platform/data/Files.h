@@ -35,6 +35,11 @@ void WriteTruncate(const std::filesystem::path& file, std::string_view data);
 // syncs it, renames it over `file` and syncs the folder. Throws; on failure the old file
 // (if any) is untouched and the temporary file is removed.
 void WriteAtomic(const std::filesystem::path& file, std::string_view data);
+// The same for content made a part at a time (a file of tens of megabytes need not be held
+// whole): `produce` hands each part, in order, to the function it is given. What `produce`
+// throws fails the write as a failed write does.
+using WritePart = std::function<void(std::string_view part)>;
+void WriteAtomicInParts(const std::filesystem::path& file, const std::function<void(const WritePart&)>& produce);
 
 // Moves a damaged file out of the way, beside itself, as "<name>.<why>-<YYYYMMDD-HHMMSS>"
 // (with "-1", "-2", ... added when that name is taken) and returns the new path. Never
