@@ -83,9 +83,9 @@ def row(measure, figure, anchor, rat, goal, ok):
 
 
 for n, goal in ((300, 4.0), (1200, 16.0)):
-    first = ms(f"BM_FirstSaveAfterLoad/{n}/real_time", "real_time", "/iterations:20")
-    later = ms(f"BM_PeriodicSaveFrame/{n}/real_time")
-    cpu = ms(f"BM_FirstSaveAfterLoad/{n}/real_time", "cpu_time")
+    first = ms(f"BM_FirstSaveAfterLoad/{n}", "real_time", "/real_time", "/iterations:20/real_time")
+    later = ms(f"BM_PeriodicSaveFrame/{n}", "real_time", "/real_time")
+    cpu = ms(f"BM_FirstSaveAfterLoad/{n}", "cpu_time", "/real_time", "/iterations:20/real_time")
     row(f"First periodic save after the load, {n} levels (wall / CPU)",
         f"{fmt(first, 'ms')} / {fmt(cpu, 'ms')}", f"later save frames {fmt(later, 'ms')}", ratio(first, later),
         f"< {goal:g} ms", met(first, goal))
