@@ -8,6 +8,7 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FramePacer.h"
 #include "platform/core/Script.h"
 
 class FrameLoop {
@@ -32,6 +33,5 @@ private:
     platform::Script& script_;
     std::optional<AutoPlayer>& player_;
     Options options_;
-    std::chrono::steady_clock::time_point last_;
-    int restingFrames_ = 0;  // frames in a row whose picture did not change
+    platform::FramePacer pacer_;  // a window's pace when game time follows real time
 };

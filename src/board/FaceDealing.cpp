@@ -75,6 +75,43 @@ void GameLogic::UpdateTileWithNoUperList(TileInfo* removed) {
     }
 }
 
+bool GameLogic::CoveredTilesByCoverer(std::vector<std::vector<int32_t>>& covered) const {
+    const auto n = static_cast<int32_t>(tileList.size());
+    for (auto& list : covered) list.clear();
+    if (static_cast<int32_t>(covered.size()) < n) covered.resize(static_cast<size_t>(n));
+    for (int32_t k = 0; k < n; ++k) {
+        const TileInfo* t = tileList[static_cast<size_t>(k)];
+        if (!t || t->tileID != k || !t->IsAlive()) return false;
+        for (int32_t coverer : t->uperFloorTileList) {
+            if (coverer < 0 || coverer >= n) return false;
+            covered[static_cast<size_t>(coverer)].push_back(k);
+        }
+    }
+    return true;
+}
+
+void GameLogic::UncoverAfterPlayOutStep(const TileInfo& removed) {
+    // The same as UpdateTileWithNoUperList(removed) once every uncovered tile is in the
+    // work list: only the tiles the removed one covered can change, and those it leaves
+    // uncovered join the work list in board order.
+    uncovered_.clear();
+    for (int32_t k : coveredBy_[static_cast<size_t>(removed.tileID)]) {
+        TileInfo* t = tileList[static_cast<size_t>(k)];
+        auto& covers = t->uperFloorTileList;
+        const auto before = covers.size();
+        std::erase(covers, removed.tileID);
+        if (covers.size() != before && covers.empty()) t->isUperFloorPlacedTile = false;
+        if (!t->isUperFloorPlacedTile && !t->isAddToTileWithNoUperList) uncovered_.push_back(k);
+    }
+    std::sort(uncovered_.begin(), uncovered_.end());
+    uncovered_.erase(std::unique(uncovered_.begin(), uncovered_.end()), uncovered_.end());
+    for (int32_t k : uncovered_) {
+        TileInfo* t = tileList[static_cast<size_t>(k)];
+        t->isAddToTileWithNoUperList = true;
+        tileWithNoUperList.push_back(t);
+    }
+}
+
 void GameLogic::InitTileImage() {
     RandomTileSpriteList(playerLevel);
     if (tileSpriteList.size() != tileList.size()) {
@@ -83,6 +120,7 @@ void GameLogic::InitTileImage() {
     }
     UpdateTileWithNoUperList(nullptr);
     playOutOrder_.clear();
+    const bool quick = CoveredTilesByCoverer(coveredBy_);
     for (size_t k = 0; k < tileSpriteList.size(); ++k) {
         auto pick = AppConst::GetRandom(tileWithNoUperList, 1);
         if (!pick || pick->empty()) break;  // cannot happen: floors are layered
@@ -90,7 +128,8 @@ void GameLogic::InitTileImage() {
         t->tileSprite = tileSpriteList[k];
         playOutOrder_.push_back(t->tileID);
         tileWithNoUperList.erase(std::find(tileWithNoUperList.begin(), tileWithNoUperList.end(), t));
-        UpdateTileWithNoUperList(t);
+        if (quick) UncoverAfterPlayOutStep(*t);
+        else UpdateTileWithNoUperList(t);
     }
     RecoverTotalTilePlaceInfo();
     SaveCurLevelTotalTiles();

@@ -13,6 +13,7 @@
 
 #include "board/ArrayInfo.h"
 #include "board/FirstFloorTilePos.h"
+#include "board/LayoutCells.h"
 #include "board/MovePos.h"
 #include "board/PropsType.h"
 #include "board/TileInfo.h"
@@ -185,6 +186,14 @@ public:
 
 private:
     std::vector<int32_t> playOutOrder_;
+    LayoutCells layoutCells_;  // the tiles by floor and cell while a new level is laid out
+    // The play-out's view of the cover relation turned round: for each tile, the board
+    // positions of the tiles it covers. False (and no use) unless every tile's ID is its
+    // position on the board, as a freshly laid-out level has it.
+    bool CoveredTilesByCoverer(std::vector<std::vector<int32_t>>& covered) const;
+    void UncoverAfterPlayOutStep(const TileInfo& removed);
+    std::vector<std::vector<int32_t>> coveredBy_;
+    std::vector<int32_t> uncovered_;
     std::string tilePrefabPath_ = "Prefabs/Tile";
     std::string tileBoxFirstTilePosName_ = "tileBoxFirstTilePos";
     bool geometryReady_ = false;

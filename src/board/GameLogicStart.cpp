@@ -132,20 +132,26 @@ void GameLogic::CreateNewGame() {
     }
     const int32_t floors = (playerLevel - 1) / 60 + 2;
     InitGameData();
+    layoutCells_.Begin(tileMeshRow, tileMeshColumn);
     CreateFirstFloorTile();
-    if (tileList.empty()) return;  // no layout record: the set-up stops with an empty board
+    if (tileList.empty()) {
+        layoutCells_.End();
+        return;  // no layout record: the set-up stops with an empty board
+    }
     CreateOtherFloorTile(floors);
+    layoutCells_.End();
     InitTileImage();
     AppConst::IsNewGame = 0;
     if (gameView) gameView->CalculateLevelTime();
 }
 
 void GameLogic::InitGameData() {
-    for (TileInfo* t : tileList)
-        if (t && t->IsAlive()) platform::GameObject::Destroy(&t->gameObject());
+    // Newest first: the tile objects leave their parent's list from its end.
+    for (auto t = tileList.rbegin(); t != tileList.rend(); ++t)
+        if (*t && (*t)->IsAlive()) platform::GameObject::Destroy(&(*t)->gameObject());
     tileList.clear();
-    for (TileInfo* t : waitingToMergeTileList)
-        if (t && t->IsAlive()) platform::GameObject::Destroy(&t->gameObject());
+    for (auto t = waitingToMergeTileList.rbegin(); t != waitingToMergeTileList.rend(); ++t)
+        if (*t && (*t)->IsAlive()) platform::GameObject::Destroy(&(*t)->gameObject());
     waitingToMergeTileList.clear();
     tileWithNoUperList.clear();
     tileSpriteList.clear();

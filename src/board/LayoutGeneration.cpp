@@ -2,8 +2,10 @@
 // rule or its authored lists, every new tile covering what it overlaps one floor down,
 // then one or two tiles more so the count is a multiple of three.
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "board/GameLogic.h"
 #include "platform/core/Engine.h"
@@ -14,6 +16,14 @@
 namespace {
 bool Near(const TileInfo& a, int32_t row, int32_t column) {
     return std::abs(a.tileMeshRow - row) <= 1 && std::abs(a.tileMeshColumn - column) <= 1;
+}
+
+// `label` followed by `value` in `line`, as label + std::to_string(value) would read.
+std::string_view Labelled(std::string_view label, int32_t value, char (&line)[64]) {
+    const size_t n = std::min(label.size(), sizeof line - 16);
+    std::copy_n(label.data(), n, line);
+    const auto end = std::to_chars(line + n, line + sizeof line, value).ptr;
+    return {line, static_cast<size_t>(end - line)};
 }
 }  // namespace
 
@@ -43,17 +53,24 @@ TileInfo* GameLogic::InitTile(int32_t floor, int32_t row, int32_t column) {
     tile->curPos = pos;
     tile->tileID = static_cast<int32_t>(tileList.size());
     tileList.push_back(tile);
+    layoutCells_.Add(tile);
     return tile;
 }
 
 void GameLogic::SetUperFloorTileList(TileInfo* u) {
     if (!u) return;
-    for (TileInfo* t : tileList) {
-        if (t->floor != u->floor - 1 || !Near(*t, u->tileMeshRow, u->tileMeshColumn)) continue;
+    auto cover = [u](TileInfo* t) {
+        if (t->floor != u->floor - 1 || !Near(*t, u->tileMeshRow, u->tileMeshColumn)) return;
         t->isUperFloorPlacedTile = true;
         t->HideFace();
         t->uperFloorTileList.push_back(u->tileID);
+    };
+    // While a level is laid out only the floor below is looked at, in the same order.
+    if (layoutCells_.active()) {
+        for (TileInfo* t : layoutCells_.OnFloor(u->floor - 1)) cover(t);
+        return;
     }
+    for (TileInfo* t : tileList) cover(t);
 }
 
 void GameLogic::CreateTiles(const std::vector<ArrayInfo>& tileRowColumnList, int32_t floor) {
@@ -62,24 +79,39 @@ void GameLogic::CreateTiles(const std::vector<ArrayInfo>& tileRowColumnList, int
 
 void GameLogic::CreateTileByCornerPoints(int32_t f, int32_t i, int32_t j, int32_t n) {
     int32_t count = 0;
-    for (const TileInfo* t : tileList)
-        if (t->floor == f - 1 && (t->tileMeshColumn == j - 1 || t->tileMeshColumn == j + 1) &&
-            (t->tileMeshRow == i - 1 || t->tileMeshRow == i + 1))
-            ++count;
+    if (layoutCells_.active()) {
+        for (int32_t di : {-1, 1})
+            for (int32_t dj : {-1, 1}) count += layoutCells_.Count(f - 1, i + di, j + dj);
+    } else {
+        for (const TileInfo* t : tileList)
+            if (t->floor == f - 1 && (t->tileMeshColumn == j - 1 || t->tileMeshColumn == j + 1) &&
+                (t->tileMeshRow == i - 1 || t->tileMeshRow == i + 1))
+                ++count;
+    }
     if (count >= n) SetUperFloorTileList(InitTile(f, i, j));
 }
 
 void GameLogic::CreateTileByAnyPoints(int32_t f, int32_t i, int32_t j, int32_t n) {
     int32_t count = 0;
     bool isCanCreate = true;
-    for (const TileInfo* t : tileList) {
-        if (!Near(*t, i, j)) continue;
-        if (t->floor == f - 1) ++count;
-        else if (t->floor == f) isCanCreate = false;
+    if (layoutCells_.active()) {
+        for (int32_t r = i - 1; r <= i + 1; ++r)
+            for (int32_t c = j - 1; c <= j + 1; ++c) {
+                count += layoutCells_.Count(f - 1, r, c);
+                if (layoutCells_.Count(f, r, c) > 0) isCanCreate = false;
+            }
+    } else {
+        for (const TileInfo* t : tileList) {
+            if (!Near(*t, i, j)) continue;
+            if (t->floor == f - 1) ++count;
+            else if (t->floor == f) isCanCreate = false;
+        }
     }
-    platform::Log::Info("targetPointsCount:" + std::to_string(n));
-    platform::Log::Info("tileCount:" + std::to_string(count));
-    platform::Log::Info(std::string("isCanCreate:") + (isCanCreate ? "True" : "False"));
+    // Said for every cell of every floor (thousands of lines on a tall level): made without
+    // building a string each.
+    char target[64], tiles[64];
+    platform::Log::Infos({Labelled("targetPointsCount:", n, target), Labelled("tileCount:", count, tiles),
+                          isCanCreate ? "isCanCreate:True" : "isCanCreate:False"});
     if (count >= n && isCanCreate) SetUperFloorTileList(InitTile(f, i, j));
 }
 

@@ -44,6 +44,9 @@ public:
             platform::Log::Error("count is larger than list.count");
             return std::nullopt;
         }
+        // One element, the commonest ask (every step of the deal): the same single draw,
+        // without building the list of positions.
+        if (targetCount == 1) return std::vector<T>{targetList[platform::Random::Range(0, n)]};
         std::vector<int> indices(n);
         for (int i = 0; i < n; ++i) indices[i] = i;
         std::vector<T> result;

@@ -10,6 +10,7 @@
 #include "persistence/AppConst.h"
 #include "platform/core/CharConv.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Slider.h"
@@ -98,6 +99,9 @@ void GameView::Update() {
     timer += platform::Time::deltaTime();
     DisplayPlayerData();
     if (!isCanCalculateTime) return;
+    // The countdown runs on frames: a resting window still looks at it 20 times a second,
+    // so the bar, the stars and the end of time come when they are due.
+    if (platform::Engine::HasCurrent()) platform::Engine::Current().WakeWithin(0.05);
     if (static_cast<double>(timer) > kStampSeconds) {
         timer = 0;
         AppConst::TotalLevelTime = curLevelTotalTime;

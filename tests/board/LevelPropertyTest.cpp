@@ -85,3 +85,55 @@ TEST_F(EveryLayout, EveryGeneratedTileFitsTheBoardArea) {
         }
     }
 }
+
+namespace {
+// What a dealt level is: every tile's place, face and cover list, and the play-out order.
+std::string Dealt(const GameLogic& logic) {
+    std::string out;
+    for (const TileInfo* t : logic.tileList) {
+        out += std::to_string(t->tileID) + ":" + std::to_string(t->floor) + "," + std::to_string(t->tileMeshRow) + "," +
+               std::to_string(t->tileMeshColumn) + "," + PictureName(t->tileSprite) + (t->isUperFloorPlacedTile ? "+" : "-");
+        for (int32_t u : t->uperFloorTileList) out += " " + std::to_string(u);
+        out += ";";
+    }
+    for (int32_t id : logic.PlayOutOrder()) out += " " + std::to_string(id);
+    return out;
+}
+}  // namespace
+
+// A new game lays the level out and deals it exactly as the rules read plainly do: the
+// whole board looked through for every cell and tile, and the whole board again after
+// every tile the play-out takes; the same random numbers give the same level.
+TEST_F(EveryLayout, ANewGameIsTheLevelTheRulesReadPlainlyMake) {
+    platform::LogCapture quiet;
+    for (const FirstFloorTilePos& record : all) {
+        for (int level : {61, 300, 1000}) {
+            SCOPED_TRACE("record Id " + std::to_string(record.Id) + " level " + std::to_string(level));
+            platform::Random::Seed(7 + static_cast<uint64_t>(level));
+            NewGameWith(record, level);
+            const std::string made = Dealt(*logic);
+
+            platform::Random::Seed(7 + static_cast<uint64_t>(level));
+            (void)platform::Random::Range(0, 1);  // the draw of the record
+            Generate(record, (level - 1) / 60 + 2);
+            logic->RandomTileSpriteList(level);
+            ASSERT_EQ(logic->tileSpriteList.size(), logic->tileList.size());
+            logic->UpdateTileWithNoUperList(nullptr);
+            std::vector<int32_t> order;
+            for (const Picture face : logic->tileSpriteList) {
+                auto pick = AppConst::GetRandom(logic->tileWithNoUperList, 1);
+                ASSERT_TRUE(pick && !pick->empty());
+                TileInfo* t = (*pick)[0];
+                t->tileSprite = face;
+                order.push_back(t->tileID);
+                std::erase(logic->tileWithNoUperList, t);
+                logic->UpdateTileWithNoUperList(t);
+            }
+            logic->RecoverTotalTilePlaceInfo();
+            std::string plain = Dealt(*logic);
+            plain.erase(plain.rfind(';') + 1);
+            for (int32_t id : order) plain += " " + std::to_string(id);
+            EXPECT_EQ(made, plain);
+        }
+    }
+}

@@ -62,4 +62,34 @@ TEST(LogTest, FileGetsTaggedLinesFromSeveralThreads) {
     std::filesystem::remove(file);
 }
 
+// Lines said together are the lines said one by one: the same captured lines and the same
+// file, a line repeated at once counted as a repeat, whichever way it came.
+TEST(LogTest, LinesSaidTogetherAreWrittenAsLinesSaidOneByOne) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tilestack-log-lines-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::vector<std::string_view> lines = {"tileCount:3", "tileCount:3", "isCanCreate:True", "tileCount:3"};
+    auto written = [&](bool together, const char* name) {
+        LogCapture quiet;
+        Log::OpenFile(dir / name);
+        Log::Info("before");
+        if (together) Log::Infos({lines[0], lines[1], lines[2], lines[3]});
+        else
+            for (std::string_view line : lines) Log::Info(line);
+        Log::Error("after");
+        Log::CloseFile();
+        std::vector<std::string> said;
+        for (const auto& line : quiet.Lines()) said.push_back((line.error ? "E " : "I ") + line.text);
+        return std::make_pair(said, platform::Files::ReadAll(dir / name));
+    };
+    const auto [oneByOne, oneByOneFile] = written(false, "one-by-one.txt");
+    const auto [together, togetherFile] = written(true, "together.txt");
+    EXPECT_EQ(together, oneByOne);
+    EXPECT_EQ(together.size(), 6u);
+    EXPECT_EQ(togetherFile, oneByOneFile);
+    EXPECT_NE(togetherFile.find("[info] tileCount:3\n[info] (the line above came 1 more time)\n[info] isCanCreate:True\n"),
+              std::string::npos)
+        << togetherFile;
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -11,12 +11,20 @@ mkdir -p "$out"
 
 now() { date +%s.%N; }
 
-for n in ${AUTOPLAY_LEVELS:-50 300 1200}; do
+for n in ${AUTOPLAY_LEVELS-50 300 1200}; do
   dir=$(mktemp -d)
   start=$(now)
-  build/tilestack --headless --autoplay "$n" --seed 1 --data-dir "$dir" >"$out/autoplay-$n.txt" 2>/dev/null
+  # AUTOPLAY_TIMEOUT=<seconds> stops a run that takes longer; the figure then reads "more than".
+  if ! timeout "${AUTOPLAY_TIMEOUT:-0}" build/tilestack --headless --autoplay "$n" --seed 1 --data-dir "$dir" \
+    >"$out/autoplay-$n.txt" 2>/dev/null; then
+    echo "autoplay $n levels: stopped after ${AUTOPLAY_TIMEOUT:-0} s"
+    echo "autoplay_${n}_stopped_s ${AUTOPLAY_TIMEOUT:-0}" >>"$out/figures.txt"
+    rm -rf "$dir"
+    continue
+  fi
   end=$(now)
   awk -v n="$n" -v s="$start" -v e="$end" 'BEGIN { printf "autoplay %5d levels: %6.1f s (%.1f ms a level)\n", n, e - s, (e - s) * 1000 / n }'
+  awk -v n="$n" -v s="$start" -v e="$end" 'BEGIN { printf "autoplay_%d_s %.2f\n", n, e - s }' >>"$out/figures.txt"
   rm -rf "$dir"
 done
 
@@ -38,6 +46,7 @@ if command -v Xvfb >/dev/null; then
   last=$(ticks "$game")
   hz=$(getconf CLK_TCK)
   awk -v a="$first" -v b="$last" -v hz="$hz" 'BEGIN { printf "idle home page, real window: %.1f %% of a core over 5 s\n", (b - a) * 100 / hz / 5 }'
+  awk -v a="$first" -v b="$last" -v hz="$hz" 'BEGIN { printf "idle_percent %.2f\n", (b - a) * 100 / hz / 5 }' >>"$out/figures.txt"
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true

@@ -41,6 +41,29 @@ public:
     // The pixels of the last finished frame, exactly as shown.
     virtual bool ReadPixels(Image& out) = 0;
     virtual Vector2Int OutputSize() const = 0;
+
+    // A kept layer: the picture of the first part of a frame, so the next frames that
+    // begin the same way copy it instead of drawing that part again (hundreds of tiles
+    // under the one that moves). BeginLayer (after BeginFrame) sends the drawing into the
+    // layer, cleared to `clear`; EndLayer puts the layer on the frame and sends the drawing
+    // back there, the clip turned off; DrawLayer (after BeginFrame) puts the kept layer on
+    // the frame. A renderer without layers answers false and the caller draws everything.
+    virtual bool BeginLayer(Color /*clear*/) { return false; }
+    virtual void EndLayer() {}
+    virtual bool DrawLayer() { return false; }
+
+    // A partial frame: the last frame finished stays on screen and only `dirty` (whole
+    // pixels) is drawn again, cleared there to `clear`; the caller keeps every later call
+    // inside it, and may begin another part before EndFrame. False where the renderer
+    // cannot: its screen does not keep the last frame, or a picture's way of being drawn
+    // changed since the last whole frame.
+    virtual bool BeginPartialFrame(Rect /*dirty*/, Color /*clear*/) { return false; }
+    // Whether `quad`, drawn under a clip, gives inside the clip exactly the pixels it gives
+    // drawn without one (a scaled or turned picture may be sampled differently).
+    virtual bool ClipsExactly(const DrawQuad& /*quad*/) const { return false; }
+    // Frames finished so far (EndFrame calls), so a caller can tell that the frame on
+    // screen is still the one it drew last.
+    virtual uint64_t FramesFinished() const { return 0; }
 };
 
 using SoundId = uint32_t;  // a loaded clip, 0 is none
@@ -112,6 +135,10 @@ public:
     virtual bool OpenURL(const std::string& url) = 0;
     // Seconds of wall-clock time; the headless backend returns stepped time.
     virtual double WallSeconds() = 0;
+    // Sleeps until the platform has an event for us or `seconds` have passed, whichever
+    // comes first; the event stays queued for the next PollEvents. A backend with a clock
+    // of its own (headless) does not sleep.
+    virtual void WaitForEvents(double /*seconds*/) {}
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/Component.h"
@@ -83,8 +84,16 @@ void Engine::RunUpdates() {
             GuardHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
 }
 
+double Engine::SecondsUntilDue() const {
+    // A wait on a condition is asked again at the rate a resting picture used to be looked at.
+    constexpr double kConditionPoll = 0.05;
+    if (tweens_->ActiveCount() > 0) return 0;
+    return std::min(wakeWithin_, routines_->SecondsUntilDue(timeScale, kConditionPoll));
+}
+
 void Engine::Step(float deltaSeconds) {
     if (deltaSeconds < 0) deltaSeconds = 0;
+    wakeWithin_ = 1e9;
     ++frameCount;
     unscaledDeltaTime = deltaSeconds;
     deltaTime = deltaSeconds * timeScale;
@@ -122,7 +131,10 @@ void Engine::Step(float deltaSeconds) {
 }
 
 void Engine::Render() {
-    if (IRenderer* r = backend_.Renderer()) render_->Draw(*r, *scenes_, *sprites_, backend_.ScreenSize());
+    // The frame loop's own way of drawing (a kept layer included), always drawn: what a
+    // screenshot shows is what the window shows.
+    if (IRenderer* r = backend_.Renderer())
+        render_->DrawIfChanged(*r, *scenes_, *sprites_, backend_.ScreenSize(), true);
 }
 
 bool Engine::Screenshot(Image& out) {

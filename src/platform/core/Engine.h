@@ -66,6 +66,16 @@ public:
     }
     void NotifyClosing();
 
+    // Real seconds until something is due to change by itself: 0 while a tween runs or a
+    // routine waits for the next frame, else the first routine wait to end or the soonest
+    // WakeWithin of this frame, whichever comes first (a huge number when nothing is due).
+    double SecondsUntilDue() const;
+    // Asked during a frame by work that runs from Update on a clock of its own (a
+    // countdown): the frame loop is not to rest longer than `seconds` before the next frame.
+    void WakeWithin(double seconds) {
+        if (seconds < wakeWithin_) wakeWithin_ = seconds;
+    }
+
     IBackend& backend() { return backend_; }
     SceneManager& scenes() { return *scenes_; }
     Input& input() { return input_; }
@@ -106,6 +116,7 @@ private:
     std::vector<RawEvent> injected_;
     std::vector<std::function<void()>> closeListeners_;
     std::vector<std::function<void()>> settleListeners_;
+    double wakeWithin_ = 1e9;
     bool quitRequested_ = false;
     std::string fatal_;
     bool closingNotified_ = false;

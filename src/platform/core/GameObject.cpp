@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/Component.h"
 #include "platform/core/HookGuard.h"
@@ -96,8 +97,11 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     if (parent_) list = &parent_->children_;
     else if (scene_) list = &scene_->roots;
     if (!list) return nullptr;
-    auto it = std::find_if(list->begin(), list->end(), [this](auto& p) { return p.get() == this; });
-    if (it == list->end()) return nullptr;
+    // Looked for from the back: what goes first is most often what came last (a level's
+    // tiles are destroyed newest first), so a long list is neither searched nor shifted.
+    auto found = std::find_if(list->rbegin(), list->rend(), [this](auto& p) { return p.get() == this; });
+    if (found == list->rend()) return nullptr;
+    auto it = std::prev(found.base());
     std::unique_ptr<GameObject> self = std::move(*it);
     list->erase(it);
     parent_ = nullptr;

@@ -20,6 +20,7 @@ struct LogState {
     LogFile file;
     std::vector<LogCapture*> captures;
     std::string pendingEcho;  // info lines for stderr not yet written
+    std::string line;         // the line being written
 };
 
 // Level generation alone says thousands of info lines; writing each one through its own
@@ -51,20 +52,36 @@ bool AnyQuiet(const std::vector<LogCapture*>& captures) {
 
 }  // namespace
 
+void Log::WriteHeld(bool error, std::string_view text) {
+    LogState& state = State();
+    for (LogCapture* capture : state.captures) capture->Record(error, text);
+    const std::string_view level = error ? "[error] " : "[info] ";
+    // The line is made where it is held for stderr, or in the one reused buffer when a
+    // quiet capture holds stderr back: no string of its own for each line.
+    std::string& held = AnyQuiet(state.captures) ? state.line : state.pendingEcho;
+    if (&held == &state.line) held.clear();
+    const size_t start = held.size();
+    held.append(level);
+    held.append(text);
+    held.push_back('\n');
+    state.file.Write(std::string_view(held).substr(start));
+    if (error || state.pendingEcho.size() >= kEchoBatch) FlushLocked(state);
+}
+
 void Log::Info(std::string_view text) { Write(false, text); }
+
+void Log::Infos(std::initializer_list<std::string_view> lines) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    for (std::string_view line : lines) WriteHeld(false, line);
+}
 
 void Log::Error(std::string_view text) { Write(true, text); }
 
 void Log::Write(bool error, std::string_view text) {
-    std::string line = error ? "[error] " : "[info] ";
-    line.append(text);
-    line.push_back('\n');
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    for (LogCapture* capture : state.captures) capture->Record(error, text);
-    if (!AnyQuiet(state.captures)) state.pendingEcho += line;
-    state.file.Write(line);
-    if (error || state.pendingEcho.size() >= kEchoBatch) FlushLocked(state);
+    WriteHeld(error, text);
 }
 
 void Log::Flush() {

@@ -3,6 +3,7 @@
 // as well, one flushed line at a time so that a crash loses nothing already said. The save
 // writer runs on a thread of its own, so every entry point is safe to call from any thread.
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
 namespace platform {
@@ -13,6 +14,9 @@ class Log {
 public:
     // A line about normal operation: "[info] text".
     static void Info(std::string_view text);
+    // Several info lines in a row, each as Info would write it: one lock for all of them
+    // (level generation says three lines for every cell of every floor).
+    static void Infos(std::initializer_list<std::string_view> lines);
     // A line about something that went wrong and was recovered from: "[error] text".
     static void Error(std::string_view text);
     // Also append every later line to this file (created when missing), kept bounded: it
@@ -29,6 +33,7 @@ public:
 private:
     friend class LogCapture;
     static void Write(bool error, std::string_view text);
+    static void WriteHeld(bool error, std::string_view text);  // with the log's lock held
     static void Attach(LogCapture* capture);
     static void Detach(LogCapture* capture);
 };

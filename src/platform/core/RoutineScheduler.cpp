@@ -110,6 +110,28 @@ void RoutineScheduler::Poll(Routine::Handle h, const StepClock& clock) {
     h.resume();
 }
 
+double RoutineScheduler::WaitLeft(const RoutineWait& w, float timeScale, double poll) {
+    constexpr double kNever = 1e9;
+    switch (w.kind) {
+        case RoutineWait::Kind::Child: return w.child ? WaitLeft(w.child.promise().wait, timeScale, poll) : 0;
+        case RoutineWait::Kind::GameSeconds:
+            return timeScale > 0 ? std::max(0.0, w.seconds - w.elapsed) / timeScale : kNever;
+        case RoutineWait::Kind::RealSeconds: return std::max(0.0, w.seconds - w.elapsed);
+        case RoutineWait::Kind::Until: return poll;
+        case RoutineWait::Kind::None: return kNever;
+        default: return 0;
+    }
+}
+
+double RoutineScheduler::SecondsUntilDue(float timeScale, double poll) const {
+    double due = 1e9;
+    for (const Entry& e : entries_) {
+        if (e.ended || e.routine.Done() || !OwnerRunning(e)) continue;
+        due = std::min(due, WaitLeft(e.routine.handle().promise().wait, timeScale, poll));
+    }
+    return due;
+}
+
 bool RoutineScheduler::WaitOver(RoutineWait& w, const StepClock& clock) {
     if (w.kind == RoutineWait::Kind::None) return false;
     if (clock.frame <= w.stampFrame) return false;

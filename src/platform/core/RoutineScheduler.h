@@ -31,6 +31,10 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     // Routines that have not ended, over all owners.
     std::size_t RunningCount() const;
+    // Real seconds until the first routine's wait may be over: 0 when one waits for the
+    // next frame, `poll` when one waits on a condition (it has to be asked), a huge
+    // number when none runs. Game-time waits count at `timeScale`.
+    double SecondsUntilDue(float timeScale, double poll) const;
 
     // Resumes each routine whose wait is over. `deltaTime` is game time; real-time waits
     // read the frame's unscaled time from the engine.
@@ -58,6 +62,7 @@ private:
     static bool OwnerRunning(const Entry& entry);
     static void Poll(Routine::Handle h, const StepClock& clock);
     static bool WaitOver(RoutineWait& w, const StepClock& clock);
+    static double WaitLeft(const RoutineWait& w, float timeScale, double poll);
     void StepEntry(std::size_t index, const StepClock& clock);
     void ReportFailure(Entry& entry);
     void EndStoppedOwners();

@@ -90,6 +90,13 @@ void SdlBackend::PollEvents(std::vector<RawEvent>& out) {
     }
 }
 
+void SdlBackend::WaitForEvents(double seconds) {
+    if (seconds <= 0) return;
+    // With no event to fill in, SDL only waits: the event stays queued for PollEvents.
+    const int ms = static_cast<int>(std::min(seconds, 60.0) * 1000.0 + 0.5);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
 IRenderer* SdlBackend::Renderer() { return renderer_.get(); }
 
 IAudioDevice& SdlBackend::Audio() { return *audio_; }

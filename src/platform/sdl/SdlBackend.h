@@ -38,6 +38,7 @@ public:
     // Replaces `out` with the pending events. A Resized event carries the new drawable size
     // in `position`.
     void PollEvents(std::vector<RawEvent>& out) override;
+    void WaitForEvents(double seconds) override;
     IRenderer* Renderer() override;
     IAudioDevice& Audio() override;
     IFontRasterizer& Fonts() override;

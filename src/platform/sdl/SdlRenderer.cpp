@@ -48,18 +48,18 @@ bool Drawable(const Image& image) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window* window, bool software) {
+SdlRenderer::SdlRenderer(SDL_Window* window, bool software) : window_(window) {
     // Linear filtering: pictures are drawn at many scales and nearest sampling shimmers.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     renderer_ = MakeRenderer(window, software);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    keepFrames_ = software_;
     Log::Info(std::string("renderer: ") + (info.name != nullptr ? info.name : "unknown"));
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (layer_) SDL_DestroyTexture(layer_);
     for (auto& [id, copy] : scaled_)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
@@ -115,6 +115,7 @@ void SdlRenderer::DestroyTexture(TextureId id) {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    waysChanged_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
     SDL_RenderClear(renderer_);
@@ -196,13 +197,81 @@ void SdlRenderer::EndFrame() {
     // After a present the back buffer's content is undefined, so the copy is taken before.
     if (keepFrames_) CaptureFrame();
     SDL_RenderPresent(renderer_);
+    ++framesFinished_;
+    finishedSize_ = OutputSize();
 }
 
 bool SdlRenderer::ReadPixels(Image& out) {
-    keepFrames_ = true;
+    // Reading back every frame for a screenshot that may never come would cost a copy of
+    // the whole screen each frame; the software renderer draws into the window's surface,
+    // which keeps the frame after the present, so it is read now.
+    if (software_ && !keepFrames_) CaptureFrame();
+    keepFrames_ = keepFrames_ || !software_;
     if (lastFrame_.Empty()) return false;
     out = lastFrame_;
     return true;
+}
+
+bool SdlRenderer::BeginLayer(Color clear) {
+    if (!software_) return false;
+    const Vector2Int size = OutputSize();
+    if (size.x <= 0 || size.y <= 0) return false;
+    if (!layer_ || layerSize_.x != size.x || layerSize_.y != size.y) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        Uint32 format = SDL_GetWindowPixelFormat(window_);
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_RGB888;
+        layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        layerSize_ = layer_ ? size : Vector2Int{};
+        if (!layer_) return false;
+    }
+    if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+void SdlRenderer::EndLayer() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    DrawLayer();
+}
+
+bool SdlRenderer::DrawLayer() {
+    if (!layer_ || layerSize_ != OutputSize()) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    return true;
+}
+
+bool SdlRenderer::BeginPartialFrame(Rect dirty, Color clear) {
+    // A picture now drawn from a scaled copy was scaled on the fly on the screen kept.
+    if (!software_ || waysChanged_ || framesFinished_ == 0 || finishedSize_ != OutputSize()) return false;
+    const SDL_Rect part{static_cast<int>(dirty.x), static_cast<int>(dirty.y), static_cast<int>(dirty.width),
+                        static_cast<int>(dirty.height)};
+    SDL_RenderSetClipRect(renderer_, &part);
+    // What SDL_RenderClear would leave there (it ignores the clip).
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_RenderFillRect(renderer_, &part);
+    return true;
+}
+
+bool SdlRenderer::ClipsExactly(const DrawQuad& quad) const {
+    // A picture copied pixel for pixel at its own size: the clip only cuts the copy short.
+    if (!software_ || quad.rotationDeg != 0 || quad.size.x <= 0 || quad.size.y <= 0) return false;
+    SDL_Texture* texture = Find(quad.texture);
+    if (texture == nullptr) return true;  // draws nothing either way
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const bool whole = quad.src.width <= 0 || (quad.src.x == 0 && quad.src.y == 0 && quad.src.width == static_cast<float>(w) &&
+                                               quad.src.height == static_cast<float>(h));
+    if (!whole) return quad.src.width == quad.size.x && quad.src.height == quad.size.y;
+    if (quad.size.x == static_cast<float>(w) && quad.size.y == static_cast<float>(h)) return true;
+    // Drawn from its scaled copy, made at exactly this size.
+    auto copy = scaled_.find(quad.texture);
+    return copy != scaled_.end() && copy->second.texture != nullptr && quad.size.x == static_cast<float>(copy->second.width) &&
+           quad.size.y == static_cast<float>(copy->second.height);
 }
 
 Vector2Int SdlRenderer::OutputSize() const {
@@ -227,6 +296,7 @@ SDL_Texture* SdlRenderer::ScaledFor(TextureId id, SDL_Texture* source, int width
     }
     if (copy.texture) return copy.texture;
     if (++copy.uses < kUsesBeforeCopy) return nullptr;
+    waysChanged_ = true;
     SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (made == nullptr) return nullptr;
     SDL_Rect clip;

@@ -30,11 +30,21 @@ public:
     void FillRect(Rect r, Color c) override;
     void SetClip(Rect r) override;
     void EndFrame() override;
-    // The frame before the last present. The software renderer keeps every frame (a copy is
-    // cheap there); a GPU renderer starts keeping them on the first call, which therefore
-    // answers false, because reading back each frame would stall the GPU for nothing.
+    // The last frame presented. The software renderer's window surface still holds it
+    // after the present, so it is read when asked for; a GPU renderer starts keeping a copy
+    // of each frame on the first call, which therefore answers false, because reading back
+    // each frame would stall the GPU for nothing.
     bool ReadPixels(Image& out) override;
     Vector2Int OutputSize() const override;
+    // Layers only where drawing is done on the CPU: there a copy of the screen costs a
+    // fraction of the hundreds of blended pictures it stands for.
+    bool BeginLayer(Color clear) override;
+    void EndLayer() override;
+    bool DrawLayer() override;
+    // Partial frames only in software: its window surface keeps the frame presented.
+    bool BeginPartialFrame(Rect dirty, Color clear) override;
+    bool ClipsExactly(const DrawQuad& quad) const override;
+    uint64_t FramesFinished() const override { return framesFinished_; }
 
     bool IsSoftware() const { return software_; }
     SDL_Renderer* Handle() const { return renderer_; }
@@ -56,8 +66,14 @@ private:
     void CaptureFrame();
 
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Texture* layer_ = nullptr;  // in the window's own pixel format, so a copy is exact
+    Vector2Int layerSize_;
     bool software_ = false;
     bool keepFrames_ = false;
+    uint64_t framesFinished_ = 0;
+    Vector2Int finishedSize_;     // the output's size when the last frame was finished
+    bool waysChanged_ = true;     // a scaled copy was made since the last whole frame began
     Image lastFrame_;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     std::unordered_map<TextureId, ScaledCopy> scaled_;
