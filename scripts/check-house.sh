@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The house rules no compiler checks: arrows point down (the board, the props and the
-# persistence code never include the screens; the engine includes no game folder), only
+# The house rules no compiler checks: arrows point down (the board, the props, the
+# persistence code and the daily's rules never include the screens, the statistics or the editor; the engine includes no game folder), only
 # the SDL backend sees SDL, and the generated scenes, windows and layouts under assets/ are
 # what their generators write. Runs in a few seconds; CI runs it before the builds and
 # ctest runs it as the test "house".
@@ -20,8 +20,8 @@ includes() {
     "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"](\.\./)*($pattern)" "$@" 2>/dev/null || true
 }
 
-hits=$(includes 'screens/' src/board src/props src/persistence)
-[ -z "$hits" ] || fail "src/board, src/props and src/persistence must not include src/screens (declare an interface in the lower folder and let the screens implement it):
+hits=$(includes '(screens|stats|editor)/' src/board src/props src/persistence src/daily)
+[ -z "$hits" ] || fail "src/board, src/props, src/persistence and src/daily must not include src/screens, src/stats or src/editor (declare an interface in the lower folder and let the upper one implement it):
 $hits"
 
 hits=$(includes '(SDL2/)?SDL[A-Za-z0-9_]*\.h' src app tests fuzz bench tools | grep -vE '^(src|tests)/platform/sdl/' || true)

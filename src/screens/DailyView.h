@@ -15,7 +15,7 @@
 #include "daily/DailyRecord.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
-#include "stats/DailyStreakSource.h"
+#include "daily/DailyStreakSource.h"
 
 namespace platform {
 class Button;

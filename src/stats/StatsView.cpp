@@ -8,7 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
-#include "stats/DailyStreakSource.h"
+#include "daily/DailyStreakSource.h"
 #include "stats/PlayStats.h"
 #include "stats/StatsRecorder.h"
 

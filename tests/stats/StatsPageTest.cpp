@@ -12,7 +12,7 @@
 #include "platform/data/Files.h"
 #include "platform/data/Settings.h"
 #include "screens/ScreenFlowFixture.h"
-#include "stats/DailyStreakSource.h"
+#include "daily/DailyStreakSource.h"
 #include "stats/PlayStats.h"
 #include "stats/StatsView.h"
 

@@ -1,4 +1,4 @@
-#include "stats/DailyStreakSource.h"
+#include "daily/DailyStreakSource.h"
 
 std::string DailyStreakSource::Text(const DailyStreakSource* source) {
     const std::optional<Streaks> s = source ? source->DailyStreaks() : std::nullopt;
