@@ -2,8 +2,8 @@
 # The house rules no compiler checks: arrows point down (the board, the props, the
 # persistence code and the daily's rules never include the screens, the statistics or the
 # editor; the engine includes no game folder), only the SDL backend sees SDL, and the
-# generated scenes, windows and layouts under assets/ are what their generators write. Runs in a few seconds; CI runs it before the builds and
-# ctest runs it as the test "house".
+# generated scenes, windows and layouts under assets/ are what their generators write.
+# Runs in a few seconds; CI runs it before the builds and ctest runs it as the test "house".
 #   scripts/check-house.sh [TREE]    (default: this checkout)
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
