@@ -302,6 +302,9 @@ SDL_Texture* SdlRenderer::ScaledFor(TextureId id, SDL_Texture* source, int width
     SDL_Rect clip;
     const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
     if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    // The copy may be made while the kept layer is being drawn: drawing goes back to
+    // whatever it was drawing into, not always to the screen.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, made);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
@@ -311,7 +314,7 @@ SDL_Texture* SdlRenderer::ScaledFor(TextureId id, SDL_Texture* source, int width
     SDL_SetTextureAlphaMod(source, 255);
     SDL_RenderCopy(renderer_, source, nullptr, nullptr);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     copy.texture = made;

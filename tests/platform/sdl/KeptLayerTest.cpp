@@ -197,4 +197,34 @@ TEST_F(KeptLayer, APictureOfTheLayerChangingDrawsEverythingAgain) {
     EXPECT_EQ(spy.quads, 81);
 }
 
+// A large picture held at one scaled size gets a scaled copy of its own on its third draw;
+// made while the kept layer is being drawn, the copy must hand the drawing back to the layer,
+// or what follows in the layer lands on the screen and is then painted over by the layer.
+TEST_F(KeptLayer, AScaledCopyMadeWhileTheLayerIsDrawnLeavesTheRestInTheLayer) {
+    Image big(200, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            uint8_t* p = big.At(x, y);
+            p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(y), p[2] = 90, p[3] = 255;
+        }
+    const TextureId picture = spy.CreateTexture(big);
+    const Color clear{0.1f, 0.1f, 0.3f, 1};
+    auto calls = [&](IRenderer& to) {
+        for (int k = 0; k < 3; ++k) to.Draw({picture, {}, {360, 400}, {300, 300}, 0, Color::White()});
+        to.Draw({discs[0], {}, {360, 800}, {80, 80}, 0, Color::White()});
+    };
+    spy.BeginFrame(clear);
+    ASSERT_TRUE(spy.BeginLayer(clear));
+    calls(spy);  // the third draw makes the copy
+    spy.EndLayer();
+    spy.EndFrame();
+    Image layered, direct;
+    ASSERT_TRUE(spy.ReadPixels(layered));
+    spy.BeginFrame(clear);
+    calls(spy);
+    spy.EndFrame();
+    ASSERT_TRUE(spy.ReadPixels(direct));
+    EXPECT_TRUE(layered.pixels == direct.pixels) << "the disc drawn after the copy was made is missing from the layer";
+}
+
 }  // namespace platform
