@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TouchScreenEvents.h"
 #include "platform/data/Files.h"
 #include "platform/data/Settings.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -67,15 +68,8 @@ int main(int argc, char** argv) {
         char line[64];
         std::snprintf(line, sizeof line, "at %.2f click %d %d", at, static_cast<int>(d.x + 0.5f), static_cast<int>(d.y + 0.5f));
         lines.push_back(line);
-        platform::RawEvent e;
-        e.position = screen;
-        e.kind = platform::RawEvent::Kind::MouseMove;
-        engine.Inject(e);
-        e.kind = platform::RawEvent::Kind::MouseDown;
-        e.button = 1;
-        engine.Inject(e);
-        e.kind = platform::RawEvent::Kind::MouseUp;
-        engine.Inject(e);
+        for (const platform::RawEvent& press : platform::MousePress(screen)) engine.Inject(press);
+        engine.Inject(platform::MouseRelease(screen));
     };
     float at = 1.8f;
     click(platform::Canvas::ToScreen(daily->dailyBtn->transform().position(), engine.screenSize()), at);

@@ -8,6 +8,7 @@
 #include "board/GameLogic.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TouchScreenEvents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/GameView.h"
@@ -56,11 +57,7 @@ AutoPlayer::AutoPlayer(Options options) : options_(options), random_(options.see
 
 void AutoPlayer::BeforeFrame(platform::Engine& engine) {
     if (pendingUp_) {
-        platform::RawEvent up;
-        up.kind = platform::RawEvent::Kind::MouseUp;
-        up.button = 1;
-        up.position = *pendingUp_;
-        engine.Inject(up);
+        engine.Inject(platform::MouseRelease(*pendingUp_));
         pendingUp_.reset();
         return;
     }
@@ -287,13 +284,7 @@ bool AutoPlayer::ClickUi(platform::Engine& engine, const platform::GameObject* t
 }
 
 void AutoPlayer::Tap(platform::Engine& engine, platform::Vector2 screen) {
-    platform::RawEvent e;
-    e.position = screen;
-    e.kind = platform::RawEvent::Kind::MouseMove;
-    engine.Inject(e);
-    e.kind = platform::RawEvent::Kind::MouseDown;
-    e.button = 1;
-    engine.Inject(e);
+    for (const platform::RawEvent& press : platform::MousePress(screen)) engine.Inject(press);
     pendingUp_ = screen;
 }
 

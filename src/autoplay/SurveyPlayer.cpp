@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/TouchScreenEvents.h"
 #include "platform/ui/Button.h"
 #include "screens/DailyView.h"
 #include "screens/GameView.h"
@@ -27,16 +28,9 @@ void Step(platform::Engine& engine) { engine.Step(SurveyPlayer::kFrameSeconds); 
 
 // A press and, one frame later, its release at a screen point.
 void Click(platform::Engine& engine, platform::Vector2 at) {
-    platform::RawEvent e;
-    e.position = at;
-    e.kind = platform::RawEvent::Kind::MouseMove;
-    engine.Inject(e);
-    e.kind = platform::RawEvent::Kind::MouseDown;
-    e.button = 1;
-    engine.Inject(e);
+    for (const platform::RawEvent& press : platform::MousePress(at)) engine.Inject(press);
     Step(engine);
-    e.kind = platform::RawEvent::Kind::MouseUp;
-    engine.Inject(e);
+    engine.Inject(platform::MouseRelease(at));
     Step(engine);
 }
 

@@ -106,13 +106,8 @@ std::vector<std::string> Script::RunDue(Engine& engine) {
         e.position = p;
         switch (s.kind) {
             case ScriptStep::Kind::Click:
-                e.kind = RawEvent::Kind::MouseMove;
-                engine.Inject(e);
-                e.kind = RawEvent::Kind::MouseDown;
-                e.button = 1;
-                engine.Inject(e);
-                e.kind = RawEvent::Kind::MouseUp;
-                engine.Inject(e);
+                for (const RawEvent& press : MousePress(p)) engine.Inject(press);
+                engine.Inject(MouseRelease(p));
                 break;
             case ScriptStep::Kind::Key:
                 e.kind = RawEvent::Kind::Key;

@@ -22,6 +22,24 @@ RawEvent Finger(RawEvent::Kind kind, int finger, Vector2 screen) {
 
 }  // namespace
 
+std::vector<RawEvent> MousePress(Vector2 screen) {
+    RawEvent move;
+    move.kind = RawEvent::Kind::MouseMove;
+    move.position = screen;
+    RawEvent down = move;
+    down.kind = RawEvent::Kind::MouseDown;
+    down.button = 1;
+    return {move, down};
+}
+
+RawEvent MouseRelease(Vector2 screen) {
+    RawEvent up;
+    up.kind = RawEvent::Kind::MouseUp;
+    up.position = screen;
+    up.button = 1;
+    return up;
+}
+
 std::vector<RawEvent> TouchScreenEvents::Down(int finger, Vector2 screen) {
     std::vector<RawEvent> out;
     if (!mouseFinger_) {

@@ -10,6 +10,11 @@
 
 namespace platform {
 
+// A mouse press as a desktop delivers it: the pointer moves there, then button 1 goes down.
+// The release is `MouseRelease`, in the same frame (a click) or later (a held press).
+std::vector<RawEvent> MousePress(Vector2 screen);
+RawEvent MouseRelease(Vector2 screen);
+
 class TouchScreenEvents {
 public:
     std::vector<RawEvent> Down(int finger, Vector2 screen);
