@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -48,6 +49,19 @@ bool Drawable(const Image& image) {
 
 }  // namespace
 
+struct SdlRenderer::Pending {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect source{};
+    bool hasSource = false;
+    SDL_FRect target{};  // the copy's target, or the rectangle filled
+    double angle = 0;
+    int flip = SDL_FLIP_NONE;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    ClipBox clip;
+    const OpaqueRuns* runs = nullptr;  // the picture's pixels of alpha 255, when known
+};
+
 SdlRenderer::SdlRenderer(SDL_Window* window, bool software) : window_(window) {
     // Linear filtering: pictures are drawn at many scales and nearest sampling shimmers.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -81,17 +95,21 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
     // An opaque picture (a background) is copied, not blended: a plain copy of a whole
     // screen costs a fraction of blending it.
     if (FullyOpaque(image)) opaque_.insert(id);
+    else if (OpaqueRuns runs(image); !runs.Empty()) runs_[id] = std::move(runs);
     return id;
 }
 
 void SdlRenderer::UpdateTexture(TextureId id, const Image& image) {
+    Flush();
     DropScaled(id);
     auto found = textures_.find(id);
     if (found == textures_.end() || !Drawable(image)) return;
     int width = 0, height = 0;
     SDL_QueryTexture(found->second, nullptr, nullptr, &width, &height);
+    runs_.erase(id);
     if (FullyOpaque(image)) opaque_.insert(id);
     else opaque_.erase(id);
+    if (OpaqueRuns runs(image); !opaque_.count(id) && !runs.Empty()) runs_[id] = std::move(runs);
     if (width == image.width && height == image.height) {
         SDL_UpdateTexture(found->second, nullptr, image.pixels.data(), image.width * 4);
         return;
@@ -106,8 +124,10 @@ void SdlRenderer::UpdateTexture(TextureId id, const Image& image) {
 }
 
 void SdlRenderer::DestroyTexture(TextureId id) {
+    Flush();
     DropScaled(id);
     opaque_.erase(id);
+    runs_.erase(id);
     auto found = textures_.find(id);
     if (found == textures_.end()) return;
     SDL_DestroyTexture(found->second);
@@ -115,7 +135,9 @@ void SdlRenderer::DestroyTexture(TextureId id) {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    Flush();
     waysChanged_ = false;
+    clip_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
     SDL_RenderClear(renderer_);
@@ -131,69 +153,177 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
         whole = quad.src.x == 0 && quad.src.y == 0 && quad.src.width == static_cast<float>(tw) &&
                 quad.src.height == static_cast<float>(th);
     }
+    Pending call;
+    call.texture = texture;
+    call.clip = clip_;
+    SDL_Texture* copy = nullptr;
     if (software_ && whole && quad.rotationDeg == 0) {
         const int w = static_cast<int>(std::lround(std::fabs(quad.size.x)));
         const int h = static_cast<int>(std::lround(std::fabs(quad.size.y)));
-        if (SDL_Texture* copy = ScaledFor(quad.texture, texture, w, h)) {
-            texture = copy;
-            SetBlend(quad, texture);
-            DrawWhole(quad, texture);
-            return;
+        copy = ScaledFor(quad.texture, texture, w, h);
+    }
+    if (copy != nullptr) {
+        call.texture = copy;
+    } else {
+        call.hasSource = quad.src.width > 0;
+        call.source = {static_cast<int>(quad.src.x), static_cast<int>(quad.src.y), static_cast<int>(quad.src.width),
+                       static_cast<int>(quad.src.height)};
+        call.angle = quad.rotationDeg;
+        auto found = runs_.find(quad.texture);
+        if (found != runs_.end()) call.runs = &found->second;
+    }
+    // An opaque picture (a background) is copied, not blended: a plain copy of a whole
+    // screen costs a fraction of blending it.
+    const bool opaque = opaque_.count(quad.texture) != 0 && quad.tint.a >= 1.0f;
+    call.blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    call.r = Channel(quad.tint.r), call.g = Channel(quad.tint.g), call.b = Channel(quad.tint.b);
+    call.a = Channel(quad.tint.a);
+    const float width = std::fabs(quad.size.x);
+    const float height = std::fabs(quad.size.y);
+    call.target = {quad.center.x - width / 2, quad.center.y - height / 2, width, height};
+    if (quad.size.x < 0) call.flip |= SDL_FLIP_HORIZONTAL;
+    if (quad.size.y < 0) call.flip |= SDL_FLIP_VERTICAL;
+    if (software_ && culling_) pending_.push_back(call);
+    else Issue(call);
+}
+
+void SdlRenderer::Issue(const Pending& call) {
+    if (call.texture == nullptr) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, call.r, call.g, call.b, call.a);
+        SDL_RenderFillRectF(renderer_, &call.target);
+        return;
+    }
+    SDL_SetTextureBlendMode(call.texture, call.blend);
+    SDL_SetTextureColorMod(call.texture, call.r, call.g, call.b);
+    SDL_SetTextureAlphaMod(call.texture, call.a);
+    SDL_RenderCopyExF(renderer_, call.texture, call.hasSource ? &call.source : nullptr, &call.target, call.angle, nullptr,
+                      static_cast<SDL_RendererFlip>(call.flip));
+}
+
+void SdlRenderer::SetCulling(bool on) {
+    Flush();
+    culling_ = on;
+}
+
+CullItem SdlRenderer::CullItemFor(const Pending& call, Vector2Int size) const {
+    CullItem item;
+    const PixelBox clip =
+        call.clip.on ? PixelBox{call.clip.x, call.clip.y, call.clip.x + call.clip.w, call.clip.y + call.clip.h}
+                     : PixelBox{0, 0, size.x, size.y};
+    const SDL_FRect& t = call.target;
+    // A call far off or not finite is drawn as it is, never planned round.
+    constexpr float kFar = 1e6f;
+    if (!(std::fabs(t.x) < kFar && std::fabs(t.y) < kFar && std::fabs(t.w) < kFar && std::fabs(t.h) < kFar)) {
+        item.footprint = clip;
+        return item;
+    }
+    const auto around = [&](float left, float top, float right, float bottom, int pad) {
+        return PixelBox{static_cast<int>(std::floor(left)) - pad, static_cast<int>(std::floor(top)) - pad,
+                        static_cast<int>(std::ceil(right)) + pad, static_cast<int>(std::ceil(bottom)) + pad}
+            .Cut(clip);
+    };
+    if (call.texture == nullptr) {  // a blended fill, at least a pixel wide
+        item.footprint = around(t.x, t.y, std::max(t.x + t.w, t.x + 1), std::max(t.y + t.h, t.y + 1), 1);
+        return item;
+    }
+    if (call.flip != SDL_FLIP_NONE || call.angle != 0) {
+        // Turned, it stays within the circle round its corners.
+        const float radius = std::hypot(t.w / 2, t.h / 2);
+        const float cx = t.x + t.w / 2, cy = t.y + t.h / 2;
+        item.footprint = around(cx - radius, cy - radius, cx + radius, cy + radius, 2);
+        return item;
+    }
+    // A plain copy: SDL truncates the target to whole pixels and copies the source as it
+    // is when the sizes then agree, cut by the clip and the target's edges.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(call.texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect source{0, 0, tw, th};
+    if (call.hasSource && !SDL_IntersectRect(&call.source, &source, &source)) return item;  // draws nothing
+    const int x = static_cast<int>(t.x), y = static_cast<int>(t.y);
+    const int w = static_cast<int>(t.w), h = static_cast<int>(t.h);
+    if (w != source.w || h != source.h) {
+        item.footprint = PixelBox{x - 1, y - 1, x + w + 1, y + h + 1}.Cut(clip);
+        return item;
+    }
+    item.footprint = PixelBox{x, y, x + w, y + h}.Cut(clip);
+    item.trimmable = true;
+    // Where the source's alpha is 255 (or without blending), a copy leaves the source's
+    // colour times the colour tint whatever lay there: SDL's blenders take the source as it
+    // is at full alpha, and what a target keeps as its own alpha never shows.
+    if (call.blend == SDL_BLENDMODE_NONE) {
+        item.hides = CullItem::Hides::Footprint;
+    } else if (call.blend == SDL_BLENDMODE_BLEND && call.a == 255 && call.runs != nullptr) {
+        item.hides = CullItem::Hides::Runs;
+        item.runs = call.runs;
+        item.source = {source.x, source.y, source.x + source.w, source.y + source.h};
+        item.atX = x;
+        item.atY = y;
+    }
+    return item;
+}
+
+void SdlRenderer::Flush() {
+    if (pending_.empty()) return;
+    const Vector2Int size = OutputSize();
+    items_.clear();
+    for (const Pending& call : pending_) items_.push_back(CullItemFor(call, size));
+    culler_.Plan(items_, size.x, size.y);
+    std::optional<ClipBox> set;  // the clip SDL holds, once one was set here
+    const auto clipTo = [&](const ClipBox& clip) {
+        if (set && *set == clip) return;
+        ApplyClip(clip);
+        set = clip;
+    };
+    const std::vector<CullPlan>& plans = culler_.Plans();
+    const std::vector<PixelBox>& parts = culler_.Parts();
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const CullPlan& plan = plans[i];
+        if (plan.way == CullPlan::Way::Skip) continue;
+        if (plan.way == CullPlan::Way::Whole) {
+            clipTo(pending_[i].clip);
+            Issue(pending_[i]);
+            continue;
+        }
+        for (int k = plan.first; k < plan.first + plan.count; ++k) {
+            const PixelBox& part = parts[static_cast<size_t>(k)];
+            clipTo({true, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0});
+            Issue(pending_[i]);
         }
     }
-    SetBlend(quad, texture);
-    SDL_SetTextureColorMod(texture, Channel(quad.tint.r), Channel(quad.tint.g), Channel(quad.tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(quad.tint.a));
-    const SDL_Rect source{static_cast<int>(quad.src.x), static_cast<int>(quad.src.y), static_cast<int>(quad.src.width),
-                          static_cast<int>(quad.src.height)};
-    const float width = std::fabs(quad.size.x);
-    const float height = std::fabs(quad.size.y);
-    const SDL_FRect target{quad.center.x - width / 2, quad.center.y - height / 2, width, height};
-    int flip = SDL_FLIP_NONE;
-    if (quad.size.x < 0) flip |= SDL_FLIP_HORIZONTAL;
-    if (quad.size.y < 0) flip |= SDL_FLIP_VERTICAL;
-    SDL_RenderCopyExF(renderer_, texture, quad.src.width > 0 ? &source : nullptr, &target, quad.rotationDeg, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    pending_.clear();
+    ApplyClip(clip_);
 }
 
-void SdlRenderer::SetBlend(const DrawQuad& quad, SDL_Texture* texture) {
-    const bool copy = opaque_.count(quad.texture) != 0 && quad.tint.a >= 1.0f;
-    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
-
-void SdlRenderer::DrawWhole(const DrawQuad& quad, SDL_Texture* texture) {
-    SDL_SetTextureColorMod(texture, Channel(quad.tint.r), Channel(quad.tint.g), Channel(quad.tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(quad.tint.a));
-    const float width = std::fabs(quad.size.x);
-    const float height = std::fabs(quad.size.y);
-    const SDL_FRect target{quad.center.x - width / 2, quad.center.y - height / 2, width, height};
-    int flip = SDL_FLIP_NONE;
-    if (quad.size.x < 0) flip |= SDL_FLIP_HORIZONTAL;
-    if (quad.size.y < 0) flip |= SDL_FLIP_VERTICAL;
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+void SdlRenderer::ApplyClip(const ClipBox& clip) {
+    const SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+    SDL_RenderSetClipRect(renderer_, clip.on ? &rect : nullptr);
 }
 
 void SdlRenderer::FillRect(Rect r, Color c) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-    const SDL_FRect rect{r.x, r.y, r.width, r.height};
-    SDL_RenderFillRectF(renderer_, &rect);
+    Pending call;
+    call.target = {r.x, r.y, r.width, r.height};
+    call.r = Channel(c.r), call.g = Channel(c.g), call.b = Channel(c.b), call.a = Channel(c.a);
+    call.clip = clip_;
+    if (software_ && culling_) pending_.push_back(call);
+    else Issue(call);
 }
 
 void SdlRenderer::SetClip(Rect r) {
-    if (r.width <= 0) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
+    clip_ = {};
+    if (r.width > 0) {
+        // Outward rounding: a list whose edge falls mid-pixel keeps that pixel row.
+        const int left = static_cast<int>(std::floor(r.x));
+        const int top = static_cast<int>(std::floor(r.y));
+        clip_ = {true, left, top, static_cast<int>(std::ceil(r.x + r.width)) - left,
+                 static_cast<int>(std::ceil(r.y + r.height)) - top};
     }
-    // Outward rounding: a list whose edge falls mid-pixel keeps that pixel row.
-    const int left = static_cast<int>(std::floor(r.x));
-    const int top = static_cast<int>(std::floor(r.y));
-    const SDL_Rect clip{left, top, static_cast<int>(std::ceil(r.x + r.width)) - left,
-                        static_cast<int>(std::ceil(r.y + r.height)) - top};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    // Kept calls carry their clip with them.
+    if (!software_ || !culling_) ApplyClip(clip_);
 }
 
 void SdlRenderer::EndFrame() {
+    Flush();
     // After a present the back buffer's content is undefined, so the copy is taken before.
     if (keepFrames_) CaptureFrame();
     SDL_RenderPresent(renderer_);
@@ -202,6 +332,7 @@ void SdlRenderer::EndFrame() {
 }
 
 bool SdlRenderer::ReadPixels(Image& out) {
+    Flush();
     // Reading back every frame for a screenshot that may never come would cost a copy of
     // the whole screen each frame; the software renderer draws into the window's surface,
     // which keeps the frame after the present, so it is read now.
@@ -214,6 +345,7 @@ bool SdlRenderer::ReadPixels(Image& out) {
 
 bool SdlRenderer::BeginLayer(Color clear) {
     if (!software_) return false;
+    Flush();
     const Vector2Int size = OutputSize();
     if (size.x <= 0 || size.y <= 0) return false;
     if (!layer_ || layerSize_.x != size.x || layerSize_.y != size.y) {
@@ -225,6 +357,7 @@ bool SdlRenderer::BeginLayer(Color clear) {
         if (!layer_) return false;
     }
     if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+    clip_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
     SDL_RenderClear(renderer_);
@@ -232,12 +365,15 @@ bool SdlRenderer::BeginLayer(Color clear) {
 }
 
 void SdlRenderer::EndLayer() {
+    Flush();
     SDL_SetRenderTarget(renderer_, nullptr);
     DrawLayer();
 }
 
 bool SdlRenderer::DrawLayer() {
     if (!layer_ || layerSize_ != OutputSize()) return false;
+    Flush();
+    clip_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
@@ -246,9 +382,11 @@ bool SdlRenderer::DrawLayer() {
 
 bool SdlRenderer::BeginPartialFrame(Rect dirty, Color clear) {
     // A picture now drawn from a scaled copy was scaled on the fly on the screen kept.
+    Flush();
     if (!software_ || waysChanged_ || framesFinished_ == 0 || finishedSize_ != OutputSize()) return false;
     const SDL_Rect part{static_cast<int>(dirty.x), static_cast<int>(dirty.y), static_cast<int>(dirty.width),
                         static_cast<int>(dirty.height)};
+    clip_ = {true, part.x, part.y, part.w, part.h};
     SDL_RenderSetClipRect(renderer_, &part);
     // What SDL_RenderClear would leave there (it ignores the clip).
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -290,7 +428,10 @@ SDL_Texture* SdlRenderer::ScaledFor(TextureId id, SDL_Texture* source, int width
         return nullptr;
     ScaledCopy& copy = scaled_[id];
     if (copy.width != width || copy.height != height) {
-        if (copy.texture) SDL_DestroyTexture(copy.texture);
+        if (copy.texture) {
+            Flush();  // calls kept may still draw the copy
+            SDL_DestroyTexture(copy.texture);
+        }
         copy = ScaledCopy{width, height, 1, nullptr};
         return nullptr;
     }
@@ -324,6 +465,7 @@ SDL_Texture* SdlRenderer::ScaledFor(TextureId id, SDL_Texture* source, int width
 void SdlRenderer::DropScaled(TextureId id) {
     auto found = scaled_.find(id);
     if (found == scaled_.end()) return;
+    Flush();
     if (found->second.texture) SDL_DestroyTexture(found->second.texture);
     scaled_.erase(found);
 }

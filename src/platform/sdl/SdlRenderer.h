@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/core/Backend.h"
+#include "platform/pictures/Occlusion.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -47,6 +49,10 @@ public:
     uint64_t FramesFinished() const override { return framesFinished_; }
 
     bool IsSoftware() const { return software_; }
+    // In software every call of a frame is kept until something needs the pixels (the
+    // frame's end, a layer, a picture changed), then only what still shows at the end is
+    // drawn (see OcclusionCuller). Off draws each call as it comes, for comparing the two.
+    void SetCulling(bool on);
     SDL_Renderer* Handle() const { return renderer_; }
 
 private:
@@ -58,11 +64,22 @@ private:
         int uses = 0;
         SDL_Texture* texture = nullptr;
     };
+    // The clip as SDL takes it: whole pixels, or none.
+    struct ClipBox {
+        bool on = false;
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const ClipBox&) const = default;
+    };
+    // One call as SDL will be given it: a copy, or a fill when `texture` is null.
+    struct Pending;
+    void Issue(const Pending& call);
+    // Draws the calls kept so far, those hidden by later ones left out.
+    void Flush();
+    CullItem CullItemFor(const Pending& call, Vector2Int size) const;
+    void ApplyClip(const ClipBox& clip);
     SDL_Texture* Find(TextureId id) const;
     SDL_Texture* ScaledFor(TextureId id, SDL_Texture* source, int width, int height);
     void DropScaled(TextureId id);
-    void DrawWhole(const DrawQuad& quad, SDL_Texture* texture);
-    void SetBlend(const DrawQuad& quad, SDL_Texture* texture);
     void CaptureFrame();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -78,6 +95,12 @@ private:
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     std::unordered_map<TextureId, ScaledCopy> scaled_;
     std::unordered_set<TextureId> opaque_;
+    std::unordered_map<TextureId, OpaqueRuns> runs_;  // pictures with some pixels of alpha 255
+    bool culling_ = true;
+    ClipBox clip_;  // the clip the calls kept now are drawn under
+    std::vector<Pending> pending_;
+    std::vector<CullItem> items_;
+    OcclusionCuller culler_;
     TextureId nextId_ = 1;
 };
 

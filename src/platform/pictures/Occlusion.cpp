@@ -1,0 +1,201 @@
+#include "platform/pictures/Occlusion.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace platform {
+namespace {
+
+// Hidden pixels between two shown ones closer than this are drawn with them: one copy
+// more costs about what blending this many pixels costs.
+constexpr int kJoin = 16;
+// A band of rows grows into the next row while it takes in at most this many hidden pixels
+// more, and holds at most this many rectangles side by side.
+constexpr long kWaste = 384;
+constexpr size_t kSpansPerBand = 3;
+// More rectangles than this for one picture, and it is drawn in the box round them.
+constexpr int kMostParts = 12;
+
+void Join(const std::vector<int>& a, const std::vector<int>& b, std::vector<int>& out) {
+    out.clear();
+    size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        int x0, x1;
+        if (j >= b.size() || (i < a.size() && a[i] <= b[j])) x0 = a[i], x1 = a[i + 1], i += 2;
+        else x0 = b[j], x1 = b[j + 1], j += 2;
+        if (!out.empty() && x0 - out.back() < kJoin) out.back() = std::max(out.back(), x1);
+        else out.push_back(x0), out.push_back(x1);
+    }
+}
+
+long Columns(const std::vector<int>& spans) {
+    long n = 0;
+    for (size_t k = 0; k < spans.size(); k += 2) n += spans[k + 1] - spans[k];
+    return n;
+}
+
+}  // namespace
+
+PixelBox PixelBox::Cut(const PixelBox& b) const {
+    return {std::max(x0, b.x0), std::max(y0, b.y0), std::min(x1, b.x1), std::min(y1, b.y1)};
+}
+
+OpaqueRuns::OpaqueRuns(const Image& image) {
+    if (image.Empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) return;
+    height_ = image.height;
+    rowStart_.reserve(static_cast<size_t>(height_) + 1);
+    for (int y = 0; y < height_; ++y) {
+        rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
+        const uint8_t* row = image.At(0, y);
+        for (int x = 0; x < image.width;) {
+            if (row[x * 4 + 3] != 255) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < image.width && row[x * 4 + 3] == 255) ++x;
+            runs_.push_back(start);
+            runs_.push_back(x);
+        }
+    }
+    rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
+    if (runs_.empty()) *this = OpaqueRuns();
+}
+
+void OcclusionCuller::Plan(const std::vector<CullItem>& items, int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    words_ = (width_ + 63) / 64;
+    marks_.assign(static_cast<size_t>(words_) * height_, 0);
+    plans_.assign(items.size(), CullPlan{});
+    parts_.clear();
+    const PixelBox target{0, 0, width_, height_};
+    for (size_t i = items.size(); i-- > 0;) {
+        const CullItem& item = items[i];
+        const PixelBox box = item.footprint.Cut(target);
+        CullPlan& plan = plans_[i];
+        if (box.Empty() || AllMarked(box)) {
+            plan.way = CullPlan::Way::Skip;
+            continue;
+        }
+        if (item.trimmable) {
+            const int first = static_cast<int>(parts_.size());
+            const int count = UnmarkedParts(box);
+            if (count == 1 && parts_.back() == box) {
+                parts_.pop_back();
+            } else {
+                plan = {CullPlan::Way::Parts, first, count};
+            }
+        }
+        MarkHidden(item);
+    }
+}
+
+void OcclusionCuller::RowGaps(int y, int x0, int x1, std::vector<int>& out) const {
+    out.clear();
+    const uint64_t* row = marks_.data() + static_cast<size_t>(y) * words_;
+    // The first x >= from in [from, x1) whose mark is `marked`, or x1.
+    const auto next = [&](int from, bool marked) {
+        int w = from >> 6;
+        uint64_t bits = (marked ? row[w] : ~row[w]) & (~uint64_t{0} << (from & 63));
+        while (bits == 0) {
+            if (++w * 64 >= x1) return x1;
+            bits = marked ? row[w] : ~row[w];
+        }
+        return std::min(w * 64 + std::countr_zero(bits), x1);
+    };
+    for (int x = next(x0, false); x < x1;) {
+        const int end = next(x, true);
+        if (!out.empty() && x - out.back() < kJoin) out.back() = end;
+        else out.push_back(x), out.push_back(end);
+        if (end >= x1) break;
+        x = next(end, false);
+    }
+}
+
+bool OcclusionCuller::AllMarked(const PixelBox& box) const {
+    for (int y = box.y0; y < box.y1; ++y) {
+        const uint64_t* row = marks_.data() + static_cast<size_t>(y) * words_;
+        const int w0 = box.x0 >> 6, w1 = (box.x1 - 1) >> 6;
+        for (int w = w0; w <= w1; ++w) {
+            uint64_t want = ~uint64_t{0};
+            if (w == w0) want &= ~uint64_t{0} << (box.x0 & 63);
+            if (w == w1 && (box.x1 & 63) != 0) want &= ~uint64_t{0} >> (64 - (box.x1 & 63));
+            if ((row[w] & want) != want) return false;
+        }
+    }
+    return true;
+}
+
+void OcclusionCuller::Mark(int y, int x0, int x1) {
+    if (x1 <= x0) return;
+    uint64_t* row = marks_.data() + static_cast<size_t>(y) * words_;
+    const int w0 = x0 >> 6, w1 = (x1 - 1) >> 6;
+    for (int w = w0; w <= w1; ++w) {
+        uint64_t bits = ~uint64_t{0};
+        if (w == w0) bits &= ~uint64_t{0} << (x0 & 63);
+        if (w == w1 && (x1 & 63) != 0) bits &= ~uint64_t{0} >> (64 - (x1 & 63));
+        row[w] |= bits;
+    }
+}
+
+void OcclusionCuller::MarkHidden(const CullItem& item) {
+    const PixelBox box = item.footprint.Cut({0, 0, width_, height_});
+    if (item.hides == CullItem::Hides::Footprint) {
+        for (int y = box.y0; y < box.y1; ++y) Mark(y, box.x0, box.x1);
+        return;
+    }
+    if (item.hides != CullItem::Hides::Runs || item.runs == nullptr) return;
+    const OpaqueRuns& runs = *item.runs;
+    const int shift = item.atX - item.source.x0;
+    for (int y = std::max(box.y0, item.atY); y < box.y1; ++y) {
+        const int sy = item.source.y0 + (y - item.atY);
+        if (sy >= item.source.y1) break;
+        if (sy < 0 || sy >= runs.Height()) continue;
+        for (const int32_t* r = runs.RowBegin(sy); r != runs.RowEnd(sy); r += 2) {
+            const int x0 = std::max(r[0], item.source.x0) + shift;
+            const int x1 = std::min(r[1], item.source.x1) + shift;
+            Mark(y, std::max(x0, box.x0), std::min(x1, box.x1));
+        }
+    }
+}
+
+int OcclusionCuller::UnmarkedParts(const PixelBox& box) {
+    const size_t first = parts_.size();
+    band_.clear();
+    int bandTop = box.y0;
+    const auto close = [&](int bottom) {
+        for (size_t k = 0; k < band_.size(); k += 2) parts_.push_back({band_[k], bandTop, band_[k + 1], bottom});
+        band_.clear();
+    };
+    for (int y = box.y0; y < box.y1; ++y) {
+        RowGaps(y, box.x0, box.x1, gaps_);
+        if (gaps_.empty()) {
+            close(y);
+            continue;
+        }
+        if (!band_.empty()) {
+            Join(band_, gaps_, joined_);
+            const long wider = Columns(joined_) - Columns(band_);
+            const long waste = wider * (y - bandTop) + Columns(joined_) - Columns(gaps_);
+            if (joined_.size() <= 2 * kSpansPerBand && waste <= kWaste) {
+                band_.swap(joined_);
+                continue;
+            }
+            close(y);
+        }
+        band_ = gaps_;
+        bandTop = y;
+    }
+    close(box.y1);
+    if (parts_.size() - first > static_cast<size_t>(kMostParts)) {
+        PixelBox round = parts_[first];
+        for (size_t k = first + 1; k < parts_.size(); ++k)
+            round = {std::min(round.x0, parts_[k].x0), round.y0, std::max(round.x1, parts_[k].x1), parts_[k].y1};
+        parts_.resize(first);
+        parts_.push_back(round);
+    }
+    return static_cast<int>(parts_.size() - first);
+}
+
+}  // namespace platform
