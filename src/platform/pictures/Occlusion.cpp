@@ -74,11 +74,12 @@ void OcclusionCuller::Plan(const std::vector<CullItem>& items, int width, int he
         const CullItem& item = items[i];
         const PixelBox box = item.footprint.Cut(target);
         CullPlan& plan = plans_[i];
-        if (box.Empty() || AllMarked(box)) {
+        const Marked marked = box.Empty() ? Marked::All : MarkedIn(box);
+        if (marked == Marked::All) {
             plan.way = CullPlan::Way::Skip;
             continue;
         }
-        if (item.trimmable) {
+        if (item.trimmable && marked == Marked::Some) {
             const int first = static_cast<int>(parts_.size());
             const int count = UnmarkedParts(box);
             if (count == 1 && parts_.back() == box) {
@@ -94,6 +95,24 @@ void OcclusionCuller::Plan(const std::vector<CullItem>& items, int width, int he
 void OcclusionCuller::RowGaps(int y, int x0, int x1, std::vector<int>& out) const {
     out.clear();
     const uint64_t* row = marks_.data() + static_cast<size_t>(y) * words_;
+    {
+        // Most rows are all marked or none.
+        const int w0 = x0 >> 6, w1 = (x1 - 1) >> 6;
+        bool any = false, all = true;
+        for (int w = w0; w <= w1; ++w) {
+            uint64_t want = ~uint64_t{0};
+            if (w == w0) want &= ~uint64_t{0} << (x0 & 63);
+            if (w == w1 && (x1 & 63) != 0) want &= ~uint64_t{0} >> (64 - (x1 & 63));
+            const uint64_t bits = row[w] & want;
+            any = any || bits != 0;
+            all = all && bits == want;
+        }
+        if (all) return;
+        if (!any) {
+            out.push_back(x0), out.push_back(x1);
+            return;
+        }
+    }
     // The first x >= from in [from, x1) whose mark is `marked`, or x1.
     const auto next = [&](int from, bool marked) {
         int w = from >> 6;
@@ -113,18 +132,24 @@ void OcclusionCuller::RowGaps(int y, int x0, int x1, std::vector<int>& out) cons
     }
 }
 
-bool OcclusionCuller::AllMarked(const PixelBox& box) const {
+OcclusionCuller::Marked OcclusionCuller::MarkedIn(const PixelBox& box) const {
+    const int w0 = box.x0 >> 6, w1 = (box.x1 - 1) >> 6;
+    const uint64_t first = ~uint64_t{0} << (box.x0 & 63);
+    const uint64_t last = (box.x1 & 63) != 0 ? ~uint64_t{0} >> (64 - (box.x1 & 63)) : ~uint64_t{0};
+    bool any = false, all = true;
     for (int y = box.y0; y < box.y1; ++y) {
         const uint64_t* row = marks_.data() + static_cast<size_t>(y) * words_;
-        const int w0 = box.x0 >> 6, w1 = (box.x1 - 1) >> 6;
         for (int w = w0; w <= w1; ++w) {
             uint64_t want = ~uint64_t{0};
-            if (w == w0) want &= ~uint64_t{0} << (box.x0 & 63);
-            if (w == w1 && (box.x1 & 63) != 0) want &= ~uint64_t{0} >> (64 - (box.x1 & 63));
-            if ((row[w] & want) != want) return false;
+            if (w == w0) want &= first;
+            if (w == w1) want &= last;
+            const uint64_t bits = row[w] & want;
+            any = any || bits != 0;
+            all = all && bits == want;
         }
+        if (any && !all) return Marked::Some;
     }
-    return true;
+    return all ? Marked::All : any ? Marked::Some : Marked::None;
 }
 
 void OcclusionCuller::Mark(int y, int x0, int x1) {
@@ -174,6 +199,7 @@ int OcclusionCuller::UnmarkedParts(const PixelBox& box) {
             close(y);
             continue;
         }
+        if (band_ == gaps_) continue;
         if (!band_.empty()) {
             Join(band_, gaps_, joined_);
             const long wider = Columns(joined_) - Columns(band_);

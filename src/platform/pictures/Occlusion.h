@@ -72,7 +72,8 @@ public:
     const std::vector<PixelBox>& Parts() const { return parts_; }
 
 private:
-    bool AllMarked(const PixelBox& box) const;
+    enum class Marked { None, Some, All };
+    Marked MarkedIn(const PixelBox& box) const;
     void Mark(int y, int x0, int x1);
     void MarkHidden(const CullItem& item);
     // The unmarked pixels of `box` as a few disjoint rectangles (which may take in some
