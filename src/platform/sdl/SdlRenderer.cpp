@@ -37,6 +37,12 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& image) {
     return texture;
 }
 
+// The screen's own pixel format (the kept layer's and the window surface's).
+Uint32 ScreenFormat(SDL_Window* window) {
+    const Uint32 format = SDL_GetWindowPixelFormat(window);
+    return format == SDL_PIXELFORMAT_UNKNOWN ? static_cast<Uint32>(SDL_PIXELFORMAT_RGB888) : format;
+}
+
 bool FullyOpaque(const Image& image) {
     for (size_t i = 3; i < image.pixels.size(); i += 4)
         if (image.pixels[i] != 255) return false;
@@ -77,6 +83,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, copy] : scaled_)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [id, texture] : screenCopies_) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -96,6 +103,7 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
     // screen costs a fraction of blending it.
     if (FullyOpaque(image)) opaque_.insert(id);
     else if (OpaqueRuns runs(image); !runs.Empty()) runs_[id] = std::move(runs);
+    MakeScreenCopy(id, image);
     return id;
 }
 
@@ -110,6 +118,7 @@ void SdlRenderer::UpdateTexture(TextureId id, const Image& image) {
     if (FullyOpaque(image)) opaque_.insert(id);
     else opaque_.erase(id);
     if (OpaqueRuns runs(image); !opaque_.count(id) && !runs.Empty()) runs_[id] = std::move(runs);
+    MakeScreenCopy(id, image);
     if (width == image.width && height == image.height) {
         SDL_UpdateTexture(found->second, nullptr, image.pixels.data(), image.width * 4);
         return;
@@ -128,6 +137,7 @@ void SdlRenderer::DestroyTexture(TextureId id) {
     DropScaled(id);
     opaque_.erase(id);
     runs_.erase(id);
+    MakeScreenCopy(id, Image());
     auto found = textures_.find(id);
     if (found == textures_.end()) return;
     SDL_DestroyTexture(found->second);
@@ -183,6 +193,18 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
     call.target = {quad.center.x - width / 2, quad.center.y - height / 2, width, height};
     if (quad.size.x < 0) call.flip |= SDL_FLIP_HORIZONTAL;
     if (quad.size.y < 0) call.flip |= SDL_FLIP_VERTICAL;
+    // An opaque picture copied untinted at its own size comes from its copy in the
+    // screen's format: a plain copy of rows instead of a conversion of every pixel.
+    if (copy == nullptr && whole && call.blend == SDL_BLENDMODE_NONE && call.flip == SDL_FLIP_NONE && call.angle == 0 &&
+        (call.r & call.g & call.b & call.a) == 255) {
+        auto twin = screenCopies_.find(quad.texture);
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        if (twin != screenCopies_.end() && static_cast<int>(width) == tw && static_cast<int>(height) == th) {
+            call.texture = twin->second;
+            call.hasSource = false;
+        }
+    }
     if (software_ && culling_) pending_.push_back(call);
     else Issue(call);
 }
@@ -350,9 +372,7 @@ bool SdlRenderer::BeginLayer(Color clear) {
     if (size.x <= 0 || size.y <= 0) return false;
     if (!layer_ || layerSize_.x != size.x || layerSize_.y != size.y) {
         if (layer_) SDL_DestroyTexture(layer_);
-        Uint32 format = SDL_GetWindowPixelFormat(window_);
-        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_RGB888;
-        layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        layer_ = SDL_CreateTexture(renderer_, ScreenFormat(window_), SDL_TEXTUREACCESS_TARGET, size.x, size.y);
         layerSize_ = layer_ ? size : Vector2Int{};
         if (!layer_) return false;
     }
@@ -460,6 +480,28 @@ SDL_Texture* SdlRenderer::ScaledFor(TextureId id, SDL_Texture* source, int width
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     copy.texture = made;
     return made;
+}
+
+void SdlRenderer::MakeScreenCopy(TextureId id, const Image& image) {
+    constexpr int kLargeArea = 160 * 160;  // a small picture's conversion costs little
+    if (auto found = screenCopies_.find(id); found != screenCopies_.end()) {
+        SDL_DestroyTexture(found->second);
+        screenCopies_.erase(found);
+    }
+    if (!software_ || image.width * image.height < kLargeArea || !opaque_.count(id)) return;
+    // Converting 8-bit channels to another order of 8-bit channels loses nothing, so the
+    // copy gives the very pixels the picture gives copied as it is.
+    const Uint32 format = ScreenFormat(window_);
+    std::vector<uint8_t> converted(image.pixels.size());
+    if (SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4, format,
+                          converted.data(), image.width * 4) != 0 ||
+        SDL_BYTESPERPIXEL(format) != 4)
+        return;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (copy == nullptr) return;
+    SDL_UpdateTexture(copy, nullptr, converted.data(), image.width * 4);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    screenCopies_[id] = copy;
 }
 
 void SdlRenderer::DropScaled(TextureId id) {

@@ -80,6 +80,9 @@ private:
     SDL_Texture* Find(TextureId id) const;
     SDL_Texture* ScaledFor(TextureId id, SDL_Texture* source, int width, int height);
     void DropScaled(TextureId id);
+    // A large opaque picture keeps a copy in the screen's own pixel format (or loses it,
+    // given an empty image).
+    void MakeScreenCopy(TextureId id, const Image& image);
     void CaptureFrame();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -95,6 +98,7 @@ private:
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     std::unordered_map<TextureId, ScaledCopy> scaled_;
     std::unordered_set<TextureId> opaque_;
+    std::unordered_map<TextureId, SDL_Texture*> screenCopies_;
     std::unordered_map<TextureId, OpaqueRuns> runs_;  // pictures with some pixels of alpha 255
     bool culling_ = true;
     ClipBox clip_;  // the clip the calls kept now are drawn under
