@@ -28,6 +28,38 @@ void Join(const std::vector<int>& a, const std::vector<int>& b, std::vector<int>
     }
 }
 
+// Words w0..w1 of a row and the bits of [x0, x1) in its first and last word.
+struct Words {
+    int w0, w1;
+    uint64_t first, last;
+};
+Words WordsOf(int x0, int x1) {
+    Words w{x0 >> 6, (x1 - 1) >> 6, ~uint64_t{0} << (x0 & 63),
+            (x1 & 63) != 0 ? ~uint64_t{0} >> (64 - (x1 & 63)) : ~uint64_t{0}};
+    if (w.w0 == w.w1) w.first = w.last = w.first & w.last;
+    return w;
+}
+// Whether any and whether all bits of `w` are set in `row`.
+inline void Look(const uint64_t* row, const Words& w, bool& any, bool& all) {
+    uint64_t bits = row[w.w0] & w.first;
+    any = bits != 0;
+    all = bits == w.first;
+    for (int k = w.w0 + 1; k < w.w1; ++k) {
+        any = any || row[k] != 0;
+        all = all && row[k] == ~uint64_t{0};
+    }
+    if (w.w1 != w.w0) {
+        bits = row[w.w1] & w.last;
+        any = any || bits != 0;
+        all = all && bits == w.last;
+    }
+}
+inline void Set(uint64_t* row, const Words& w) {
+    row[w.w0] |= w.first;
+    for (int k = w.w0 + 1; k < w.w1; ++k) row[k] = ~uint64_t{0};
+    if (w.w1 != w.w0) row[w.w1] |= w.last;
+}
+
 long Columns(const std::vector<int>& spans) {
     long n = 0;
     for (size_t k = 0; k < spans.size(); k += 2) n += spans[k + 1] - spans[k];
@@ -59,7 +91,27 @@ OpaqueRuns::OpaqueRuns(const Image& image) {
         }
     }
     rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
-    if (runs_.empty()) *this = OpaqueRuns();
+    if (runs_.empty()) {
+        *this = OpaqueRuns();
+        return;
+    }
+    // Runs the same as the row above's grow that row's rectangle.
+    std::vector<size_t> open, next;
+    for (int y = 0; y < height_; ++y) {
+        next.clear();
+        size_t o = 0;
+        for (const int32_t* r = RowBegin(y); r != RowEnd(y); r += 2) {
+            while (o < open.size() && rects_[open[o]].x0 < r[0]) ++o;
+            if (o < open.size() && rects_[open[o]].x0 == r[0] && rects_[open[o]].x1 == r[1]) {
+                rects_[open[o]].y1 = y + 1;
+                next.push_back(open[o]);
+            } else {
+                next.push_back(rects_.size());
+                rects_.push_back({r[0], y, r[1], y + 1});
+            }
+        }
+        open.swap(next);
+    }
 }
 
 void OcclusionCuller::Plan(const std::vector<CullItem>& items, int width, int height) {
@@ -97,16 +149,8 @@ void OcclusionCuller::RowGaps(int y, int x0, int x1, std::vector<int>& out) cons
     const uint64_t* row = marks_.data() + static_cast<size_t>(y) * words_;
     {
         // Most rows are all marked or none.
-        const int w0 = x0 >> 6, w1 = (x1 - 1) >> 6;
-        bool any = false, all = true;
-        for (int w = w0; w <= w1; ++w) {
-            uint64_t want = ~uint64_t{0};
-            if (w == w0) want &= ~uint64_t{0} << (x0 & 63);
-            if (w == w1 && (x1 & 63) != 0) want &= ~uint64_t{0} >> (64 - (x1 & 63));
-            const uint64_t bits = row[w] & want;
-            any = any || bits != 0;
-            all = all && bits == want;
-        }
+        bool any, all;
+        Look(row, WordsOf(x0, x1), any, all);
         if (all) return;
         if (!any) {
             out.push_back(x0), out.push_back(x1);
@@ -133,55 +177,35 @@ void OcclusionCuller::RowGaps(int y, int x0, int x1, std::vector<int>& out) cons
 }
 
 OcclusionCuller::Marked OcclusionCuller::MarkedIn(const PixelBox& box) const {
-    const int w0 = box.x0 >> 6, w1 = (box.x1 - 1) >> 6;
-    const uint64_t first = ~uint64_t{0} << (box.x0 & 63);
-    const uint64_t last = (box.x1 & 63) != 0 ? ~uint64_t{0} >> (64 - (box.x1 & 63)) : ~uint64_t{0};
+    const Words w = WordsOf(box.x0, box.x1);
     bool any = false, all = true;
     for (int y = box.y0; y < box.y1; ++y) {
-        const uint64_t* row = marks_.data() + static_cast<size_t>(y) * words_;
-        for (int w = w0; w <= w1; ++w) {
-            uint64_t want = ~uint64_t{0};
-            if (w == w0) want &= first;
-            if (w == w1) want &= last;
-            const uint64_t bits = row[w] & want;
-            any = any || bits != 0;
-            all = all && bits == want;
-        }
+        bool rowAny, rowAll;
+        Look(marks_.data() + static_cast<size_t>(y) * words_, w, rowAny, rowAll);
+        any = any || rowAny;
+        all = all && rowAll;
         if (any && !all) return Marked::Some;
     }
     return all ? Marked::All : any ? Marked::Some : Marked::None;
 }
 
-void OcclusionCuller::Mark(int y, int x0, int x1) {
-    if (x1 <= x0) return;
-    uint64_t* row = marks_.data() + static_cast<size_t>(y) * words_;
-    const int w0 = x0 >> 6, w1 = (x1 - 1) >> 6;
-    for (int w = w0; w <= w1; ++w) {
-        uint64_t bits = ~uint64_t{0};
-        if (w == w0) bits &= ~uint64_t{0} << (x0 & 63);
-        if (w == w1 && (x1 & 63) != 0) bits &= ~uint64_t{0} >> (64 - (x1 & 63));
-        row[w] |= bits;
-    }
+void OcclusionCuller::Mark(const PixelBox& box) {
+    if (box.Empty()) return;
+    const Words w = WordsOf(box.x0, box.x1);
+    for (int y = box.y0; y < box.y1; ++y) Set(marks_.data() + static_cast<size_t>(y) * words_, w);
 }
 
 void OcclusionCuller::MarkHidden(const CullItem& item) {
     const PixelBox box = item.footprint.Cut({0, 0, width_, height_});
     if (item.hides == CullItem::Hides::Footprint) {
-        for (int y = box.y0; y < box.y1; ++y) Mark(y, box.x0, box.x1);
+        Mark(box);
         return;
     }
     if (item.hides != CullItem::Hides::Runs || item.runs == nullptr) return;
-    const OpaqueRuns& runs = *item.runs;
-    const int shift = item.atX - item.source.x0;
-    for (int y = std::max(box.y0, item.atY); y < box.y1; ++y) {
-        const int sy = item.source.y0 + (y - item.atY);
-        if (sy >= item.source.y1) break;
-        if (sy < 0 || sy >= runs.Height()) continue;
-        for (const int32_t* r = runs.RowBegin(sy); r != runs.RowEnd(sy); r += 2) {
-            const int x0 = std::max(r[0], item.source.x0) + shift;
-            const int x1 = std::min(r[1], item.source.x1) + shift;
-            Mark(y, std::max(x0, box.x0), std::min(x1, box.x1));
-        }
+    const int dx = item.atX - item.source.x0, dy = item.atY - item.source.y0;
+    for (const PixelBox& r : item.runs->Rects()) {
+        const PixelBox part = r.Cut(item.source);
+        Mark(PixelBox{part.x0 + dx, part.y0 + dy, part.x1 + dx, part.y1 + dy}.Cut(box));
     }
 }
 

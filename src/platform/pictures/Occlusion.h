@@ -33,11 +33,14 @@ public:
     // The runs of row `y` (0 <= y < Height()): pairs of x0, x1 from `*begin` to `*end`.
     const int32_t* RowBegin(int y) const { return runs_.data() + rowStart_[static_cast<size_t>(y)]; }
     const int32_t* RowEnd(int y) const { return runs_.data() + rowStart_[static_cast<size_t>(y) + 1]; }
+    // The same pixels as rectangles: runs alike in rows one under the other make one.
+    const std::vector<PixelBox>& Rects() const { return rects_; }
 
 private:
     int height_ = 0;
     std::vector<uint32_t> rowStart_;  // Height() + 1 offsets into runs_
     std::vector<int32_t> runs_;
+    std::vector<PixelBox> rects_;
 };
 
 // One picture of the list as the planning sees it.
@@ -74,7 +77,7 @@ public:
 private:
     enum class Marked { None, Some, All };
     Marked MarkedIn(const PixelBox& box) const;
-    void Mark(int y, int x0, int x1);
+    void Mark(const PixelBox& box);
     void MarkHidden(const CullItem& item);
     // The unmarked pixels of `box` as a few disjoint rectangles (which may take in some
     // marked pixels too) appended to parts_; returns how many.
