@@ -95,6 +95,28 @@ OpaqueRuns::OpaqueRuns(const Image& image) {
         *this = OpaqueRuns();
         return;
     }
+    // The largest rectangle: for each row, the columns' heights of alpha 255 ending there
+    // make a histogram whose largest rectangle is found with a stack.
+    std::vector<int> heights(static_cast<size_t>(image.width) + 1, 0), stack;
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* row = image.At(0, y);
+        for (int x = 0; x < image.width; ++x) {
+            int& h = heights[static_cast<size_t>(x)];
+            h = row[x * 4 + 3] == 255 ? h + 1 : 0;
+        }
+        stack.clear();
+        for (int x = 0; x <= image.width; ++x) {
+            const int h = heights[static_cast<size_t>(x)];  // the extra column is 0: it empties the stack
+            while (!stack.empty() && heights[static_cast<size_t>(stack.back())] >= h) {
+                const int top = heights[static_cast<size_t>(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const PixelBox box{left, y + 1 - top, x, y + 1};
+                if (box.Area() > largest_.Area()) largest_ = box;
+            }
+            stack.push_back(x);
+        }
+    }
     // Runs the same as the row above's grow that row's rectangle.
     std::vector<size_t> open, next;
     for (int y = 0; y < height_; ++y) {

@@ -35,12 +35,15 @@ public:
     const int32_t* RowEnd(int y) const { return runs_.data() + rowStart_[static_cast<size_t>(y) + 1]; }
     // The same pixels as rectangles: runs alike in rows one under the other make one.
     const std::vector<PixelBox>& Rects() const { return rects_; }
+    // The largest rectangle all of whose pixels have alpha 255.
+    const PixelBox& Largest() const { return largest_; }
 
 private:
     int height_ = 0;
     std::vector<uint32_t> rowStart_;  // Height() + 1 offsets into runs_
     std::vector<int32_t> runs_;
     std::vector<PixelBox> rects_;
+    PixelBox largest_;
 };
 
 // One picture of the list as the planning sees it.

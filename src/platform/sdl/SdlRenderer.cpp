@@ -209,14 +209,14 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
     else Issue(call);
 }
 
-void SdlRenderer::Issue(const Pending& call) {
+void SdlRenderer::Issue(const Pending& call, bool unblended) {
     if (call.texture == nullptr) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, call.r, call.g, call.b, call.a);
         SDL_RenderFillRectF(renderer_, &call.target);
         return;
     }
-    SDL_SetTextureBlendMode(call.texture, call.blend);
+    SDL_SetTextureBlendMode(call.texture, unblended ? SDL_BLENDMODE_NONE : call.blend);
     SDL_SetTextureColorMod(call.texture, call.r, call.g, call.b);
     SDL_SetTextureAlphaMod(call.texture, call.a);
     SDL_RenderCopyExF(renderer_, call.texture, call.hasSource ? &call.source : nullptr, &call.target, call.angle, nullptr,
@@ -297,21 +297,46 @@ void SdlRenderer::Flush() {
         ApplyClip(clip);
         set = clip;
     };
+    // A picture's largest rectangle of alpha 255 within a part is copied without blending
+    // (the same pixels: at full alpha the blender takes the source as it is) and the rest
+    // of the part round it blended; below this many pixels one blended copy costs less.
+    constexpr long kLeastSolid = 768;
+    const auto drawPart = [&](const Pending& call, const CullItem& item, const PixelBox& part) {
+        const PixelBox& largest = item.hides == CullItem::Hides::Runs ? item.runs->Largest() : PixelBox{};
+        const int dx = item.atX - item.source.x0, dy = item.atY - item.source.y0;
+        const PixelBox inner = largest.Cut(item.source);
+        const PixelBox solid = PixelBox{inner.x0 + dx, inner.y0 + dy, inner.x1 + dx, inner.y1 + dy}.Cut(part);
+        if (solid.Area() < kLeastSolid) {
+            clipTo({true, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0});
+            Issue(call);
+            return;
+        }
+        clipTo({true, solid.x0, solid.y0, solid.x1 - solid.x0, solid.y1 - solid.y0});
+        Issue(call, true);
+        for (const PixelBox& around : {PixelBox{part.x0, part.y0, part.x1, solid.y0}, PixelBox{part.x0, solid.y1, part.x1, part.y1},
+                                       PixelBox{part.x0, solid.y0, solid.x0, solid.y1},
+                                       PixelBox{solid.x1, solid.y0, part.x1, solid.y1}}) {
+            if (around.Empty()) continue;
+            clipTo({true, around.x0, around.y0, around.x1 - around.x0, around.y1 - around.y0});
+            Issue(call);
+        }
+    };
     const std::vector<CullPlan>& plans = culler_.Plans();
     const std::vector<PixelBox>& parts = culler_.Parts();
     for (size_t i = 0; i < pending_.size(); ++i) {
         const CullPlan& plan = plans[i];
+        const CullItem& item = items_[i];
         if (plan.way == CullPlan::Way::Skip) continue;
         if (plan.way == CullPlan::Way::Whole) {
+            if (item.hides == CullItem::Hides::Runs) {
+                drawPart(pending_[i], item, item.footprint);
+                continue;
+            }
             clipTo(pending_[i].clip);
             Issue(pending_[i]);
             continue;
         }
-        for (int k = plan.first; k < plan.first + plan.count; ++k) {
-            const PixelBox& part = parts[static_cast<size_t>(k)];
-            clipTo({true, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0});
-            Issue(pending_[i]);
-        }
+        for (int k = plan.first; k < plan.first + plan.count; ++k) drawPart(pending_[i], item, parts[static_cast<size_t>(k)]);
     }
     pending_.clear();
     ApplyClip(clip_);
