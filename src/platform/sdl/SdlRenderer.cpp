@@ -57,6 +57,7 @@ bool Drawable(const Image& image) {
 
 struct SdlRenderer::Pending {
     SDL_Texture* texture = nullptr;
+    bool clear = false;  // with no texture: the whole target filled, not blended
     SDL_Rect source{};
     bool hasSource = false;
     SDL_FRect target{};  // the copy's target, or the rectangle filled
@@ -149,8 +150,18 @@ void SdlRenderer::BeginFrame(Color clear) {
     waysChanged_ = false;
     clip_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-    SDL_RenderClear(renderer_);
+    Clear(clear);
+}
+
+void SdlRenderer::Clear(Color clear) {
+    Pending call;
+    call.clear = true;
+    call.r = Channel(clear.r), call.g = Channel(clear.g), call.b = Channel(clear.b);
+    const Vector2Int size = OutputSize();
+    call.target = {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    // Kept, the clear is left out where the first pictures (a background) cover it.
+    if (software_ && culling_) pending_.push_back(call);
+    else Issue(call);
 }
 
 void SdlRenderer::Draw(const DrawQuad& quad) {
@@ -210,6 +221,14 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
 }
 
 void SdlRenderer::Issue(const Pending& call, bool unblended) {
+    if (call.clear) {
+        // What SDL_RenderClear leaves (the same colour mapped the same way), within the clip.
+        const SDL_Rect whole{0, 0, static_cast<int>(call.target.w), static_cast<int>(call.target.h)};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, call.r, call.g, call.b, 255);
+        SDL_RenderFillRect(renderer_, &whole);
+        return;
+    }
     if (call.texture == nullptr) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, call.r, call.g, call.b, call.a);
@@ -245,6 +264,12 @@ CullItem SdlRenderer::CullItemFor(const Pending& call, Vector2Int size) const {
                         static_cast<int>(std::ceil(right)) + pad, static_cast<int>(std::ceil(bottom)) + pad}
             .Cut(clip);
     };
+    if (call.clear) {
+        item.footprint = clip;
+        item.trimmable = true;
+        item.hides = CullItem::Hides::Footprint;
+        return item;
+    }
     if (call.texture == nullptr) {  // a blended fill, at least a pixel wide
         item.footprint = around(t.x, t.y, std::max(t.x + t.w, t.x + 1), std::max(t.y + t.h, t.y + 1), 1);
         return item;
@@ -404,8 +429,7 @@ bool SdlRenderer::BeginLayer(Color clear) {
     if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
     clip_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-    SDL_RenderClear(renderer_);
+    Clear(clear);
     return true;
 }
 

@@ -78,6 +78,8 @@ private:
     void Flush();
     CullItem CullItemFor(const Pending& call, Vector2Int size) const;
     void ApplyClip(const ClipBox& clip);
+    // The whole target filled with `clear`, clip or none.
+    void Clear(Color clear);
     SDL_Texture* Find(TextureId id) const;
     SDL_Texture* ScaledFor(TextureId id, SDL_Texture* source, int width, int height);
     void DropScaled(TextureId id);
