@@ -441,11 +441,19 @@ void SdlRenderer::EndLayer() {
 
 bool SdlRenderer::DrawLayer() {
     if (!layer_ || layerSize_ != OutputSize()) return false;
-    Flush();
     clip_ = {};
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    Pending call;
+    call.texture = layer_;
+    call.blend = SDL_BLENDMODE_NONE;
+    call.target = {0, 0, static_cast<float>(layerSize_.x), static_cast<float>(layerSize_.y)};
+    // Kept, the copy hides what came before it (the clear) and is left out under what
+    // covers it after.
+    if (software_ && culling_) {
+        pending_.push_back(call);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        Issue(call);
+    }
     return true;
 }
 
