@@ -239,11 +239,32 @@ int OcclusionCuller::UnmarkedParts(const PixelBox& box) {
         for (size_t k = 0; k < band_.size(); k += 2) parts_.push_back({band_[k], bandTop, band_[k + 1], bottom});
         band_.clear();
     };
+    const Words w = WordsOf(box.x0, box.x1);
+    const uint64_t* above = nullptr;
     for (int y = box.y0; y < box.y1; ++y) {
-        RowGaps(y, box.x0, box.x1, gaps_);
-        if (gaps_.empty()) {
+        const uint64_t* row = marks_.data() + static_cast<size_t>(y) * words_;
+        // A row marked as the one above goes where that one went: into the band.
+        if (above != nullptr) {
+            bool same = ((row[w.w0] ^ above[w.w0]) & w.first) == 0;
+            for (int k = w.w0 + 1; k < w.w1 && same; ++k) same = row[k] == above[k];
+            if (same && w.w1 != w.w0) same = ((row[w.w1] ^ above[w.w1]) & w.last) == 0;
+            if (same) {
+                above = row;
+                continue;
+            }
+        }
+        above = row;
+        bool any, all;
+        Look(row, w, any, all);
+        if (all) {
             close(y);
+            above = nullptr;
             continue;
+        }
+        if (any) {
+            RowGaps(y, box.x0, box.x1, gaps_);
+        } else {
+            gaps_.assign({box.x0, box.x1});
         }
         if (band_ == gaps_) continue;
         if (!band_.empty()) {
