@@ -117,5 +117,26 @@ TEST(Occlusion, OpaqueRunsAreThePixelsOfFullAlpha) {
     EXPECT_TRUE(OpaqueRuns(Image(4, 4)).Empty()) << "a picture with no pixel of full alpha hides nothing";
 }
 
+TEST(Occlusion, TheLargestOpaqueRectangleOfARoundedPicture) {
+    // A 12 x 10 picture with its corners cut (two pixels each way) and a hole at (8, 7):
+    // the largest rectangle of full alpha runs the whole width above the hole's row.
+    Image image(12, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const bool corner = (x < 2 || x >= 10) && (y < 2 || y >= 8);
+            image.At(x, y)[3] = corner || (x == 8 && y == 7) ? 128 : 255;
+        }
+    EXPECT_EQ(OpaqueRuns(image).Largest(), (PixelBox{0, 2, 12, 7}));
+    struct Case {
+        int width, height;
+        PixelBox largest;
+    };
+    for (const Case c : {Case{1, 1, {0, 0, 1, 1}}, Case{7, 3, {0, 0, 7, 3}}}) {
+        Image full(c.width, c.height);
+        for (size_t i = 3; i < full.pixels.size(); i += 4) full.pixels[i] = 255;
+        EXPECT_EQ(OpaqueRuns(full).Largest(), c.largest);
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -68,10 +68,6 @@ long Columns(const std::vector<int>& spans) {
 
 }  // namespace
 
-PixelBox PixelBox::Cut(const PixelBox& b) const {
-    return {std::max(x0, b.x0), std::max(y0, b.y0), std::min(x1, b.x1), std::min(y1, b.y1)};
-}
-
 OpaqueRuns::OpaqueRuns(const Image& image) {
     if (image.Empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) return;
     height_ = image.height;

@@ -18,7 +18,9 @@ namespace platform {
 struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool Empty() const { return x1 <= x0 || y1 <= y0; }
-    PixelBox Cut(const PixelBox& b) const;
+    PixelBox Cut(const PixelBox& b) const {
+        return {x0 > b.x0 ? x0 : b.x0, y0 > b.y0 ? y0 : b.y0, x1 < b.x1 ? x1 : b.x1, y1 < b.y1 ? y1 : b.y1};
+    }
     long Area() const { return Empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
     bool operator==(const PixelBox&) const = default;
 };
