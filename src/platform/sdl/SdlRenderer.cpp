@@ -161,7 +161,7 @@ void SdlRenderer::Clear(Color clear) {
     call.target = {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
     // Kept, the clear is left out where the first pictures (a background) cover it.
     if (software_ && culling_) pending_.push_back(call);
-    else Issue(call);
+    else Submit(call);
 }
 
 void SdlRenderer::Draw(const DrawQuad& quad) {
@@ -217,10 +217,10 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
         }
     }
     if (software_ && culling_) pending_.push_back(call);
-    else Issue(call);
+    else Submit(call);
 }
 
-void SdlRenderer::Issue(const Pending& call, bool unblended) {
+void SdlRenderer::Submit(const Pending& call, bool unblended) {
     if (call.clear) {
         // What SDL_RenderClear leaves (the same colour mapped the same way), within the clip.
         const SDL_Rect whole{0, 0, static_cast<int>(call.target.w), static_cast<int>(call.target.h)};
@@ -333,17 +333,17 @@ void SdlRenderer::Flush() {
         const PixelBox solid = PixelBox{inner.x0 + dx, inner.y0 + dy, inner.x1 + dx, inner.y1 + dy}.Cut(part);
         if (solid.Area() < kLeastSolid) {
             clipTo({true, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0});
-            Issue(call);
+            Submit(call);
             return;
         }
         clipTo({true, solid.x0, solid.y0, solid.x1 - solid.x0, solid.y1 - solid.y0});
-        Issue(call, true);
+        Submit(call, true);
         for (const PixelBox& around : {PixelBox{part.x0, part.y0, part.x1, solid.y0}, PixelBox{part.x0, solid.y1, part.x1, part.y1},
                                        PixelBox{part.x0, solid.y0, solid.x0, solid.y1},
                                        PixelBox{solid.x1, solid.y0, part.x1, solid.y1}}) {
             if (around.Empty()) continue;
             clipTo({true, around.x0, around.y0, around.x1 - around.x0, around.y1 - around.y0});
-            Issue(call);
+            Submit(call);
         }
     };
     const std::vector<CullPlan>& plans = culler_.Plans();
@@ -358,7 +358,7 @@ void SdlRenderer::Flush() {
                 continue;
             }
             clipTo(pending_[i].clip);
-            Issue(pending_[i]);
+            Submit(pending_[i]);
             continue;
         }
         for (int k = plan.first; k < plan.first + plan.count; ++k) drawPart(pending_[i], item, parts[static_cast<size_t>(k)]);
@@ -378,7 +378,7 @@ void SdlRenderer::FillRect(Rect r, Color c) {
     call.r = Channel(c.r), call.g = Channel(c.g), call.b = Channel(c.b), call.a = Channel(c.a);
     call.clip = clip_;
     if (software_ && culling_) pending_.push_back(call);
-    else Issue(call);
+    else Submit(call);
 }
 
 void SdlRenderer::SetClip(Rect r) {
@@ -452,7 +452,7 @@ bool SdlRenderer::DrawLayer() {
         pending_.push_back(call);
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
-        Issue(call);
+        Submit(call);
     }
     return true;
 }

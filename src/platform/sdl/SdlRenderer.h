@@ -73,7 +73,7 @@ private:
     // One call as SDL will be given it: a copy, or a fill when `texture` is null.
     struct Pending;
     // `unblended`: copied without blending whatever the call's own way (its pixels of full alpha).
-    void Issue(const Pending& call, bool unblended = false);
+    void Submit(const Pending& call, bool unblended = false);
     // Draws the calls kept so far, those hidden by later ones left out.
     void Flush();
     CullItem CullItemFor(const Pending& call, Vector2Int size) const;
