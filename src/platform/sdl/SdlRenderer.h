@@ -70,7 +70,8 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
         bool operator==(const ClipBox&) const = default;
     };
-    // One call as SDL will be given it: a copy, or a fill when `texture` is null.
+    // One call as SDL will be given it: a copy, a blended fill when `texture` is null, or
+    // the clear.
     struct Pending;
     // `unblended`: copied without blending whatever the call's own way (its pixels of full alpha).
     void Submit(const Pending& call, bool unblended = false);
