@@ -147,6 +147,7 @@ void SdlRenderer::DestroyTexture(TextureId id) {
 
 void SdlRenderer::BeginFrame(Color clear) {
     Flush();
+    held_.clear();
     waysChanged_ = false;
     clip_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -417,16 +418,22 @@ bool SdlRenderer::ReadPixels(Image& out) {
 
 bool SdlRenderer::BeginLayer(Color clear) {
     if (!software_) return false;
+    // A frame's clear and nothing after it waits for the layer's copy, which covers it.
+    if (pending_.size() == 1 && pending_[0].clear && !pending_[0].clip.on) held_.swap(pending_);
     Flush();
+    const auto fail = [&] {
+        pending_.swap(held_);
+        return false;
+    };
     const Vector2Int size = OutputSize();
-    if (size.x <= 0 || size.y <= 0) return false;
+    if (size.x <= 0 || size.y <= 0) return fail();
     if (!layer_ || layerSize_.x != size.x || layerSize_.y != size.y) {
         if (layer_) SDL_DestroyTexture(layer_);
         layer_ = SDL_CreateTexture(renderer_, ScreenFormat(window_), SDL_TEXTUREACCESS_TARGET, size.x, size.y);
         layerSize_ = layer_ ? size : Vector2Int{};
-        if (!layer_) return false;
+        if (!layer_) return fail();
     }
-    if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+    if (SDL_SetRenderTarget(renderer_, layer_) != 0) return fail();
     clip_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     Clear(clear);
@@ -436,6 +443,8 @@ bool SdlRenderer::BeginLayer(Color clear) {
 void SdlRenderer::EndLayer() {
     Flush();
     SDL_SetRenderTarget(renderer_, nullptr);
+    pending_.swap(held_);
+    held_.clear();
     DrawLayer();
 }
 

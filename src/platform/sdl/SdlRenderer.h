@@ -107,6 +107,7 @@ private:
     bool culling_ = true;
     ClipBox clip_;  // the clip the calls kept now are drawn under
     std::vector<Pending> pending_;
+    std::vector<Pending> held_;  // the screen's clear while a layer is drawn
     std::vector<CullItem> items_;
     OcclusionCuller culler_;
     TextureId nextId_ = 1;
