@@ -83,6 +83,8 @@ SdlRenderer::~SdlRenderer() {
     if (layer_) SDL_DestroyTexture(layer_);
     for (auto& [id, copy] : scaled_)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
+    for (auto& [key, copy] : small_)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
     for (auto& [id, texture] : screenCopies_) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer_);
@@ -217,6 +219,12 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
             call.hasSource = false;
         }
     }
+    if (copy == nullptr && call.texture == texture)
+        if (SDL_Texture* small = SmallCopyFor(quad.texture, call)) {
+            call.texture = small;
+            call.hasSource = false;
+            call.runs = nullptr;
+        }
     if (software_ && culling_) pending_.push_back(call);
     else Submit(call);
 }
@@ -402,6 +410,7 @@ void SdlRenderer::EndFrame() {
     SDL_RenderPresent(renderer_);
     ++framesFinished_;
     finishedSize_ = OutputSize();
+    SweepSmallCopies();
 }
 
 bool SdlRenderer::ReadPixels(Image& out) {
@@ -524,6 +533,11 @@ SDL_Texture* SdlRenderer::ScaledFor(TextureId id, SDL_Texture* source, int width
     if (copy.texture) return copy.texture;
     if (++copy.uses < kUsesBeforeCopy) return nullptr;
     waysChanged_ = true;
+    copy.texture = MakeScaled(source, nullptr, width, height);
+    return copy.texture;
+}
+
+SDL_Texture* SdlRenderer::MakeScaled(SDL_Texture* source, const SDL_Rect* part, int width, int height) {
     SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (made == nullptr) return nullptr;
     SDL_Rect clip;
@@ -539,13 +553,75 @@ SDL_Texture* SdlRenderer::ScaledFor(TextureId id, SDL_Texture* source, int width
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
-    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, source, part, nullptr);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    copy.texture = made;
     return made;
+}
+
+size_t SdlRenderer::SmallKeyHash::operator()(const SmallKey& k) const {
+    size_t h = std::hash<const void*>()(k.source);
+    for (const int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(v));
+    return h;
+}
+
+SDL_Texture* SdlRenderer::SmallCopyFor(TextureId id, const Pending& call) {
+    constexpr int kLargeArea = 160 * 160;  // larger pictures keep one copy each (ScaledFor)
+    constexpr int kUsesBeforeCopy = 3;     // a size held for a few draws, not one tween step
+    constexpr size_t kMostCopies = 1024;
+    if (!software_ || !smallCopies_ || call.angle != 0 || call.flip != SDL_FLIP_NONE) return nullptr;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(call.texture, nullptr, nullptr, &tw, &th);
+    if (tw * th >= kLargeArea) return nullptr;
+    SDL_Rect part{0, 0, tw, th};
+    if (call.hasSource && !SDL_IntersectRect(&call.source, &part, &part)) return nullptr;
+    // SDL scales to the target truncated to whole pixels.
+    const SDL_Rect to{static_cast<int>(call.target.x), static_cast<int>(call.target.y), static_cast<int>(call.target.w),
+                      static_cast<int>(call.target.h)};
+    if (to.w <= 0 || to.h <= 0 || to.w > 8192 || to.h > 8192 || (to.w == part.w && to.h == part.h)) return nullptr;
+    // Within the target's bounds SDL scales only the part its clip lets through, which
+    // need not be the same pixels as the whole scaled and then cut; a picture that reaches
+    // past the bounds is scaled whole into a picture of its own first, as the copy is.
+    const Vector2Int size = OutputSize();
+    if (to.x >= 0 && to.y >= 0 && to.x + to.w <= size.x && to.y + to.h <= size.y && call.clip.on) {
+        const SDL_Rect clip{call.clip.x, call.clip.y, call.clip.w, call.clip.h};
+        SDL_Rect inside;
+        if (!SDL_IntersectRect(&clip, &to, &inside) || !SDL_RectEquals(&inside, &to)) return nullptr;
+    }
+    const SmallKey key{call.texture, part.x, part.y, part.w, part.h, to.w, to.h};
+    auto found = small_.find(key);
+    if (found == small_.end()) {
+        if (small_.size() >= kMostCopies) return nullptr;
+        found = small_.emplace(key, SmallCopy{id, 0, 0, nullptr}).first;
+    }
+    SmallCopy& copy = found->second;
+    copy.lastFrame = framesFinished_;
+    if (copy.texture) return copy.texture;
+    if (++copy.uses < kUsesBeforeCopy) return nullptr;
+    copy.texture = MakeScaled(call.texture, &part, to.w, to.h);
+    return copy.texture;
+}
+
+void SdlRenderer::SweepSmallCopies() {
+    // A copy not drawn for this many frames most likely will not be again soon.
+    constexpr uint64_t kFramesKept = 120;
+    if (framesFinished_ % 60 != 0) return;
+    Flush();
+    for (auto it = small_.begin(); it != small_.end();) {
+        if (it->second.lastFrame + kFramesKept >= framesFinished_) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = small_.erase(it);
+    }
+}
+
+void SdlRenderer::SetSmallCopies(bool on) {
+    Flush();
+    smallCopies_ = on;
 }
 
 void SdlRenderer::MakeScreenCopy(TextureId id, const Image& image) {
@@ -571,6 +647,17 @@ void SdlRenderer::MakeScreenCopy(TextureId id, const Image& image) {
 }
 
 void SdlRenderer::DropScaled(TextureId id) {
+    bool flushed = false;
+    for (auto it = small_.begin(); it != small_.end();) {
+        if (it->second.id != id) {
+            ++it;
+            continue;
+        }
+        if (!flushed) Flush();  // calls kept may still draw the copy
+        flushed = true;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = small_.erase(it);
+    }
     auto found = scaled_.find(id);
     if (found == scaled_.end()) return;
     Flush();

@@ -9,6 +9,7 @@
 #include "platform/core/Backend.h"
 #include "platform/pictures/Occlusion.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -53,6 +54,10 @@ public:
     // frame's end, a layer, a picture changed), then only what still shows at the end is
     // drawn (see OcclusionCuller). Off draws each call as it comes, for comparing the two.
     void SetCulling(bool on);
+    // A small picture drawn at one other size again and again (the HUD's icons, a merge's
+    // sparks of one size) is drawn from a copy scaled once, where that gives the pixels
+    // scaling it on the fly gives. Off scales every such draw on the fly, for comparing.
+    void SetSmallCopies(bool on);
     SDL_Renderer* Handle() const { return renderer_; }
 
 private:
@@ -62,6 +67,22 @@ private:
     struct ScaledCopy {
         int width = 0, height = 0;
         int uses = 0;
+        SDL_Texture* texture = nullptr;
+    };
+    // A small picture's part scaled to one size, kept while it is drawn at that size.
+    struct SmallKey {
+        SDL_Texture* source = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;  // the part of the source
+        int width = 0, height = 0;       // the size on screen
+        bool operator==(const SmallKey&) const = default;
+    };
+    struct SmallKeyHash {
+        size_t operator()(const SmallKey& k) const;
+    };
+    struct SmallCopy {
+        TextureId id = 0;
+        int uses = 0;
+        uint64_t lastFrame = 0;
         SDL_Texture* texture = nullptr;
     };
     // The clip as SDL takes it: whole pixels, or none.
@@ -83,6 +104,14 @@ private:
     void Clear(Color clear);
     SDL_Texture* Find(TextureId id) const;
     SDL_Texture* ScaledFor(TextureId id, SDL_Texture* source, int width, int height);
+    // The kept copy of `source`'s part scaled to the target of `call`, when drawing it gives
+    // the very pixels drawing `call` gives; null otherwise.
+    SDL_Texture* SmallCopyFor(TextureId id, const Pending& call);
+    // `source`'s part `part` (or all of it) scaled to `width` x `height`, alpha included,
+    // the way SDL scales it on the fly.
+    SDL_Texture* MakeScaled(SDL_Texture* source, const SDL_Rect* part, int width, int height);
+    // Copies not drawn for a while are let go.
+    void SweepSmallCopies();
     void DropScaled(TextureId id);
     // A large opaque picture keeps a copy in the screen's own pixel format (or loses it,
     // given an empty image).
@@ -101,6 +130,8 @@ private:
     Image lastFrame_;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     std::unordered_map<TextureId, ScaledCopy> scaled_;
+    std::unordered_map<SmallKey, SmallCopy, SmallKeyHash> small_;
+    bool smallCopies_ = true;
     std::unordered_set<TextureId> opaque_;
     std::unordered_map<TextureId, SDL_Texture*> screenCopies_;
     std::unordered_map<TextureId, OpaqueRuns> runs_;  // pictures with some pixels of alpha 255
