@@ -2,14 +2,19 @@
 // partly hidden pictures in the parts that show. Real boards of the game screen on SDL's
 // software renderer, at rest, with tiles in flight and scaled mid-tween, with the covered
 // tiles tinted and with a window fading in over the board: each frame drawn that way is,
-// byte for byte, the frame drawn call by call.
+// byte for byte, the frame drawn call by call. Small pictures drawn again and again at one
+// other size (the HUD's icons, sparks of one size) come from a copy scaled once: the frame
+// drawn that way is the frame that scales each of them on the fly.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <string>
 
 #include "../../bench/GamePlay.h"
+#include "../../bench/MergeBursts.h"
 #include "framework/BaseWindow.h"
 #include "platform/core/LogCapture.h"
 #include "platform/pictures/RenderSystem.h"
@@ -42,6 +47,7 @@ protected:
     }
     void TearDown() override {
         renderer_->SetCulling(true);
+        renderer_->SetSmallCopies(true);
         engine_.reset();
         std::filesystem::remove_all(folder_);
     }
@@ -61,6 +67,23 @@ protected:
         long differ = 0;
         for (size_t i = 0; i < culled.pixels.size(); ++i) differ += culled.pixels[i] != whole.pixels[i];
         EXPECT_EQ(differ, 0) << what << ": " << differ << " bytes differ (" << quads << " pictures)";
+    }
+    // The frame drawn the game's way (culled, small pictures from their scaled copies) and
+    // call by call with every scaled picture scaled on the fly.
+    void ExpectSameWithCopiesAndOnTheFly(const std::string& what, const std::function<void()>& draw) {
+        platform::Image kept, onTheFly;
+        draw();
+        ASSERT_TRUE(renderer_->ReadPixels(kept));
+        renderer_->SetCulling(false);
+        renderer_->SetSmallCopies(false);
+        draw();
+        ASSERT_TRUE(renderer_->ReadPixels(onTheFly));
+        renderer_->SetCulling(true);
+        renderer_->SetSmallCopies(true);
+        ASSERT_EQ(kept.pixels.size(), onTheFly.pixels.size());
+        long differ = 0;
+        for (size_t i = 0; i < kept.pixels.size(); ++i) differ += kept.pixels[i] != onTheFly.pixels[i];
+        EXPECT_EQ(differ, 0) << what << ": " << differ << " bytes differ";
     }
     void Draw() { engine_->rendering().Draw(*renderer_, engine_->scenes(), engine_->sprites(), backend_.ScreenSize()); }
 
@@ -104,6 +127,88 @@ TEST_F(CulledFrames, BoardsAtRestInFlightTintedAndUnderAFadingWindowLookTheSame)
         }
         if (platform::GameObject* pause = BaseWindow::Instance()->FindWindow("PauseGameView")) pause->SetActive(false);
         engine_->Step(1.0f / 60);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A soft round picture, its alpha falling off from the middle like a spark's.
+platform::Image SoftDot(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+    platform::Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
+            const float fall = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
+            uint8_t* p = &image.pixels[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = static_cast<uint8_t>(r * (0.5f + fall / 2)), p[1] = g, p[2] = static_cast<uint8_t>(b * fall);
+            p[3] = static_cast<uint8_t>(std::lround(255 * std::min(1.0f, fall * 1.6f)));
+        }
+    return image;
+}
+
+TEST_F(CulledFrames, SparksOfOneSizeFromAKeptCopyLookAsScaledOnTheFly) {
+    const platform::TextureId spark = renderer_->CreateTexture(SoftDot(64, 64, 250, 200, 90));
+    const platform::TextureId sheet = renderer_->CreateTexture(SoftDot(96, 48, 90, 160, 240));
+    const platform::TextureId ground = renderer_->CreateTexture(SoftDot(40, 40, 30, 90, 60));
+    ASSERT_NE(spark, 0u);
+    struct Case {
+        const char* what;
+        platform::DrawQuad quad;
+        platform::Rect clip;  // width 0: none
+    };
+    const platform::Color half{1, 1, 1, 0.5f}, tinted{0.9f, 0.4f, 0.7f, 0.8f};
+    const std::vector<Case> cases = {
+        {"grown, mid-pixel", {spark, {}, {200.3f, 300.7f}, {83.4f, 83.4f}}, {}},
+        {"grown, the same size elsewhere", {spark, {}, {420.5f, 310.2f}, {83.4f, 83.4f}}, {}},
+        {"shrunk, tinted and see-through", {spark, {}, {150, 700}, {37.6f, 41.2f}, 0, tinted}, {}},
+        {"fading", {spark, {}, {500, 640}, {121, 121}, 0, half}, {}},
+        {"a part of a sheet", {sheet, {48, 0, 48, 48}, {330, 900}, {70, 70}}, {}},
+        {"within its clip", {spark, {}, {360, 1000}, {90, 90}}, {300, 940, 130, 130}},
+        {"cut by its clip", {spark, {}, {600, 1000}, {90, 90}}, {590, 960, 100, 60}},
+        {"past the left edge", {spark, {}, {10, 200}, {70, 70}}, {}},
+        {"past the bottom edge, under a clip", {spark, {}, {300, 1270}, {66, 66}}, {250, 1240, 70, 40}},
+    };
+    const auto draw = [&] {
+        renderer_->BeginFrame({0.2f, 0.1f, 0.3f, 1});
+        // Something under the sparks to blend with.
+        renderer_->Draw({ground, {}, {360, 640}, {720, 1280}});
+        for (const Case& c : cases) {
+            renderer_->SetClip(c.clip);
+            renderer_->Draw(c.quad);
+        }
+        renderer_->SetClip({});
+        renderer_->EndFrame();
+    };
+    // Drawn a few times, as the frames of a merge draw them: the sizes held get their copies.
+    for (int frame = 0; frame < 3; ++frame) draw();
+    EXPECT_GE(renderer_->SmallCopiesKept(), 5u);
+    ExpectSameWithCopiesAndOnTheFly("sparks", draw);
+    // One case at a time, so that a difference names the case.
+    for (const Case& c : cases)
+        ExpectSameWithCopiesAndOnTheFly(c.what, [&] {
+            renderer_->BeginFrame({0.2f, 0.1f, 0.3f, 1});
+            renderer_->Draw({ground, {}, {360, 640}, {720, 1280}});
+            renderer_->SetClip(c.clip);
+            for (int k = 0; k < 3; ++k) renderer_->Draw(c.quad);
+            renderer_->SetClip({});
+            renderer_->EndFrame();
+        });
+}
+
+TEST_F(CulledFrames, AMergeOnARealBoardFromKeptCopiesLooksAsScaledOnTheFly) {
+    for (const int level : {300, 1000}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        GameLogic* logic = bench::ShowLevel(*engine_, level);
+        ASSERT_NE(logic, nullptr);
+        for (int f = 0; f < 4; ++f) engine_->Step(1.0f / 60);
+        ASSERT_TRUE(bench::BurstTriple(*logic, 0));
+        for (int f = 0; f < 12; ++f) {
+            engine_->Step(1.0f / 60);
+            if (f % 3 == 2) ExpectSameWithCopiesAndOnTheFly("merge frame " + std::to_string(f), [&] { Draw(); });
+        }
+        EXPECT_GT(renderer_->SmallCopiesKept(), 0u);
     }
 }
 

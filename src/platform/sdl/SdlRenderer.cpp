@@ -619,6 +619,12 @@ void SdlRenderer::SweepSmallCopies() {
     }
 }
 
+size_t SdlRenderer::SmallCopiesKept() const {
+    size_t kept = 0;
+    for (const auto& [key, copy] : small_) kept += copy.texture != nullptr;
+    return kept;
+}
+
 void SdlRenderer::SetSmallCopies(bool on) {
     Flush();
     smallCopies_ = on;

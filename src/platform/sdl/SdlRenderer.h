@@ -58,6 +58,8 @@ public:
     // sparks of one size) is drawn from a copy scaled once, where that gives the pixels
     // scaling it on the fly gives. Off scales every such draw on the fly, for comparing.
     void SetSmallCopies(bool on);
+    // How many such copies are kept now.
+    size_t SmallCopiesKept() const;
     SDL_Renderer* Handle() const { return renderer_; }
 
 private:
