@@ -600,7 +600,12 @@ SDL_Texture* SdlRenderer::SmallCopyFor(TextureId id, const Pending& call) {
     copy.lastFrame = framesFinished_;
     if (copy.texture) return copy.texture;
     if (++copy.uses < kUsesBeforeCopy) return nullptr;
+    // The copies together stay within a few screens' worth of pixels.
+    constexpr long kMostPixels = 4L * 1024 * 1024;
+    const long pixels = static_cast<long>(to.w) * to.h;
+    if (smallPixels_ + pixels > kMostPixels) return nullptr;
     copy.texture = MakeScaled(call.texture, &part, to.w, to.h);
+    if (copy.texture) smallPixels_ += pixels;
     return copy.texture;
 }
 
@@ -614,9 +619,18 @@ void SdlRenderer::SweepSmallCopies() {
             ++it;
             continue;
         }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        ForgetSmall(it->second);
         it = small_.erase(it);
     }
+}
+
+void SdlRenderer::ForgetSmall(SmallCopy& copy) {
+    if (!copy.texture) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(copy.texture, nullptr, nullptr, &w, &h);
+    smallPixels_ -= static_cast<long>(w) * h;
+    SDL_DestroyTexture(copy.texture);
+    copy.texture = nullptr;
 }
 
 size_t SdlRenderer::SmallCopiesKept() const {
@@ -661,7 +675,7 @@ void SdlRenderer::DropScaled(TextureId id) {
         }
         if (!flushed) Flush();  // calls kept may still draw the copy
         flushed = true;
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        ForgetSmall(it->second);
         it = small_.erase(it);
     }
     auto found = scaled_.find(id);

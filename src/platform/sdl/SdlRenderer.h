@@ -114,6 +114,7 @@ private:
     SDL_Texture* MakeScaled(SDL_Texture* source, const SDL_Rect* part, int width, int height);
     // Copies not drawn for a while are let go.
     void SweepSmallCopies();
+    void ForgetSmall(SmallCopy& copy);
     void DropScaled(TextureId id);
     // A large opaque picture keeps a copy in the screen's own pixel format (or loses it,
     // given an empty image).
@@ -134,6 +135,7 @@ private:
     std::unordered_map<TextureId, ScaledCopy> scaled_;
     std::unordered_map<SmallKey, SmallCopy, SmallKeyHash> small_;
     bool smallCopies_ = true;
+    long smallPixels_ = 0;  // of the copies kept
     std::unordered_set<TextureId> opaque_;
     std::unordered_map<TextureId, SDL_Texture*> screenCopies_;
     std::unordered_map<TextureId, OpaqueRuns> runs_;  // pictures with some pixels of alpha 255
