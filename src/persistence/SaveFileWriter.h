@@ -9,6 +9,7 @@
 // takes its place, so the file always gets the newest state and a disk slower than the
 // saves come (or a game running faster than real time) never holds play up.
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -20,6 +21,7 @@
 #include "persistence/AppConstKeys.h"
 #include "persistence/LevelInfoToSave.h"
 #include "persistence/LevelJsonCache.h"
+#include "persistence/OpenedSaveFile.h"
 #include "platform/core/Threads.h"
 
 class SaveFileWriter {
@@ -33,6 +35,9 @@ public:
         int savesWithKeys = 0;
         // The file no longer held the texts of unchanged records (see LostLevelText).
         bool textsLost = false;
+        // How many bytes at the start of the document were kept from the file this writer
+        // wrote before, as they stood there, rather than sealed again.
+        size_t keptBytes = 0;
     };
 
     // Without a thread of its own (a build that has none) every write is done inside
@@ -82,10 +87,24 @@ private:
         int savesWithKeys = 0;
         size_t records = 0;
     };
+    // The file the last write made, as it made it: the next write keeps its text up to the
+    // first byte that changed (ECB seals 16 bytes at a time and Base64 spells 3 bytes as 4
+    // characters, so 48 bytes stand as 64 characters on their own) and seals only the rest.
+    struct Written {
+        std::shared_ptr<const OpenedSaveFile> file;
+        std::vector<LevelJsonCache::Piece> pieces;  // its records' texts, in order
+        std::vector<size_t> offsets;                // where each starts in its document
+        size_t plainBytes = 0;
+        std::string path;
+        std::string key;
+    };
     void Run();
     // Takes `job` as the one waiting, in place of any waiting before it; the mutex is held.
     void Queue(Job job);
-    static Outcome Write(Job& job);
+    Outcome Write(Job& job);
+    // How many bytes at the start of `job`'s document the last written file holds as they
+    // are to be, in whole 48-byte groups; 0 when that file is not to be used.
+    size_t KeptBytes(const Job& job) const;
 
     LevelJsonCache cache_;
     mutable std::mutex mutex_;
@@ -96,6 +115,7 @@ private:
     bool stopping_ = false;
     std::vector<Outcome> outcomes_;
     std::set<std::string> refused_;
+    std::optional<Written> written_;  // the writer's own (the writer thread's, or Submit's without one)
     size_t lastStartedRecords_ = 0;  // how many level records the last write started holds
     size_t lastHandedRecords_ = 0;   // the frame's
     int deferred_ = 0;
