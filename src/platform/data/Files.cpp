@@ -88,7 +88,7 @@ fs::path TempPathFor(const fs::path& file) {
 // Copies the first `n` bytes of `source` to the end of `fd`, in the kernel where it can.
 void CopyFrom(const FileForReading& source, size_t n, int fd, const fs::path& file) {
     size_t done = 0;
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
     while (done < n) {
         loff_t from = static_cast<loff_t>(done);
         const ssize_t got = ::copy_file_range(source.Descriptor(), &from, fd, nullptr, n - done, 0);
