@@ -35,6 +35,7 @@ void SaveFileWriter::Submit(std::vector<LevelInfoToSave>& records, std::string p
     const int savesWithKeys = keys ? 1 + alsoAnswers : 0;
     Job job{cache_.Pieces(records), std::move(path), std::move(key), std::move(keys), savesWithKeys, records.size()};
     lastHandedRecords_ = records.size();
+    handedUnrested_ = Busy() || !Rested();
     if (!thread_.joinable()) {
         Outcome outcome = Write(job);
         if (outcome.textsLost) cache_.Clear();
@@ -85,6 +86,11 @@ bool SaveFileWriter::Busy() const {
     return writing_ || waiting_;
 }
 
+bool SaveFileWriter::Rested() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::chrono::steady_clock::now() >= restedAt_;
+}
+
 void SaveFileWriter::Run() {
     for (;;) {
         Job job;
@@ -98,11 +104,14 @@ void SaveFileWriter::Run() {
             lastStartedRecords_ = job.records;
         }
         idle_.notify_all();  // a frame may wait for this write to start
+        const auto started = std::chrono::steady_clock::now();
         Outcome outcome = Write(job);
+        const auto ended = std::chrono::steady_clock::now();
         {
             std::lock_guard<std::mutex> lock(mutex_);
             outcomes_.push_back(std::move(outcome));
             writing_ = false;
+            restedAt_ = ended + (ended - started);
         }
         idle_.notify_all();
     }
