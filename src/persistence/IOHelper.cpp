@@ -1,5 +1,7 @@
 #include "persistence/IOHelper.h"
 
+#include <stdexcept>
+
 #include "platform/data/Base64Aes.h"
 
 bool IOHelper::IsFileExists(const std::string& fileName) {
@@ -20,22 +22,38 @@ void IOHelper::WriteEnciphered(const std::string& fileName, std::string_view jso
     platform::Files::WriteAtomic(fileName, RijndaelEncrypt(json, key));
 }
 
+namespace {
+
+// Every sealed part but the last is whole 48-byte groups; the bytes past them wait for the
+// next part.
+void SealInParts(const std::string& key, const std::function<void(const platform::Files::WritePart&)>& produce,
+                 const platform::Files::WritePart& write) {
+    constexpr size_t kGroup = 48;
+    std::string waiting;
+    produce([&](std::string_view part) {
+        waiting.append(part);
+        const size_t whole = waiting.size() / kGroup * kGroup;
+        if (whole == 0) return;
+        write(platform::Crypto::SealBase64AesPart(std::string_view(waiting).substr(0, whole), key, false));
+        waiting.erase(0, whole);
+    });
+    write(platform::Crypto::SealBase64AesPart(waiting, key, true));
+}
+
+}  // namespace
+
 void IOHelper::WriteEncipheredInParts(const std::string& fileName, const std::string& key,
                                       const std::function<void(const platform::Files::WritePart&)>& produce) {
-    // Every sealed part but the last is whole 48-byte groups; the bytes past them wait for
-    // the next part.
-    constexpr size_t kGroup = 48;
-    platform::Files::WriteAtomicInParts(fileName, [&](const platform::Files::WritePart& write) {
-        std::string waiting;
-        produce([&](std::string_view part) {
-            waiting.append(part);
-            const size_t whole = waiting.size() / kGroup * kGroup;
-            if (whole == 0) return;
-            write(platform::Crypto::SealBase64AesPart(std::string_view(waiting).substr(0, whole), key, false));
-            waiting.erase(0, whole);
-        });
-        write(platform::Crypto::SealBase64AesPart(waiting, key, true));
-    });
+    platform::Files::WriteAtomicInParts(fileName,
+                                        [&](const platform::Files::WritePart& write) { SealInParts(key, produce, write); });
+}
+
+void IOHelper::WriteEncipheredAfter(const std::string& fileName, const std::string& key,
+                                    const platform::FileForReading& keep, size_t keepChars,
+                                    const std::function<void(const platform::Files::WritePart&)>& produce) {
+    if (keepChars % 64 != 0) throw std::logic_error("a kept text must be whole 64-character groups");
+    platform::Files::WriteAtomicAfter(fileName, keep, keepChars,
+                                      [&](const platform::Files::WritePart& write) { SealInParts(key, produce, write); });
 }
 
 std::string IOHelper::RijndaelEncrypt(std::string_view pString, std::string_view pKey) {

@@ -11,6 +11,7 @@
 
 #include "persistence/SaveKey.h"
 #include "platform/data/Crypto.h"
+#include "platform/data/FileForReading.h"
 #include "platform/data/Files.h"
 #include "platform/data/Json.h"
 #include "platform/data/PaddedText.h"
@@ -52,6 +53,13 @@ public:
     // the function it is given; each is sealed and written as it comes.
     static void WriteEncipheredInParts(const std::string& fileName, const std::string& key,
                                        const std::function<void(const platform::Files::WritePart&)>& produce);
+    // The same for a file that keeps the first `keepChars` characters of `keep`, a file this
+    // writer made with the same key (a whole number of 64-character groups, so they stand
+    // for the document's first keepChars / 4 * 3 bytes on their own): `produce` hands over
+    // the document from there on, and only that is sealed.
+    static void WriteEncipheredAfter(const std::string& fileName, const std::string& key,
+                                     const platform::FileForReading& keep, size_t keepChars,
+                                     const std::function<void(const platform::Files::WritePart&)>& produce);
 
 private:
     template <class T>

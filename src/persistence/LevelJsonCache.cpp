@@ -113,8 +113,7 @@ void LevelJsonCache::Seed(const SaveDocument& document, size_t count) {
     }
 }
 
-size_t LevelJsonCache::JoinInParts(const std::vector<Piece>& pieces, size_t partBytes, std::vector<size_t>& offsets,
-                                   const std::function<void(std::string_view)>& part) {
+size_t LevelJsonCache::Layout(const std::vector<Piece>& pieces, std::vector<size_t>& offsets) {
     if (std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return !p->Settled(); }))
         ForEachInPieces(pieces.size(), [&](size_t i) { pieces[i]->Settle(); });
     const size_t n = pieces.size();
@@ -125,21 +124,43 @@ size_t LevelJsonCache::JoinInParts(const std::vector<Piece>& pieces, size_t part
         offsets[i] = size;
         size += pieces[i]->Size();
     }
-    size += kTail.size();
-    // A part runs from the comma before its first piece to the comma before the next part's.
+    return size + kTail.size();
+}
+
+size_t LevelJsonCache::JoinInParts(const std::vector<Piece>& pieces, size_t partBytes, std::vector<size_t>& offsets,
+                                   const std::function<void(std::string_view)>& part, size_t from) {
+    const size_t size = Layout(pieces, offsets);
+    const size_t n = pieces.size();
+    // A part runs from the comma before its first piece to the comma before the next part's;
+    // the first runs from `from`, which may fall inside a piece.
     const auto startOf = [&](size_t i) { return i == 0 ? 0 : i == n ? size - kTail.size() : offsets[i] - 1; };
-    std::string buffer;
+    from = std::min(from, size);
     size_t first = 0;
+    while (first < n && startOf(first + 1) <= from) ++first;
+    // Copies the bytes [at, at + text.size()) of the document that fall in [lo, lo + out.size()).
+    const auto place = [](std::string_view text, size_t at, size_t lo, std::string& out) {
+        const size_t begin = std::max(at, lo), end = std::min(at + text.size(), lo + out.size());
+        if (begin < end) std::memcpy(out.data() + (begin - lo), text.data() + (begin - at), end - begin);
+    };
+    std::string buffer;
+    std::string cut;  // the piece `from` falls inside
     do {
         size_t end = first + 1;
         while (end < n && startOf(end) - startOf(first) < partBytes) ++end;
         if (end >= n) end = n;
-        const size_t from = startOf(first), to = end == n ? size : startOf(end);
-        buffer.assign(to - from, ',');
-        if (first == 0) std::memcpy(buffer.data(), kHead.data(), kHead.size());
-        if (end == n) std::memcpy(buffer.data() + buffer.size() - kTail.size(), kTail.data(), kTail.size());
-        ForEachInPieces(end - first, [&](size_t k) {
-            pieces[first + k]->CopyTo(buffer.data() + (offsets[first + k] - from));
+        const size_t lo = std::max(startOf(first), from), to = end == n ? size : startOf(end);
+        buffer.assign(to - lo, ',');
+        place(kHead, 0, lo, buffer);
+        if (end == n) place(kTail, size - kTail.size(), lo, buffer);
+        size_t whole = first;
+        if (first < n && offsets[first] < lo) {
+            cut.resize(pieces[first]->Size());
+            pieces[first]->CopyTo(cut.data());
+            place(cut, offsets[first], lo, buffer);
+            ++whole;
+        }
+        ForEachInPieces(end - std::min(whole, end), [&](size_t k) {
+            pieces[whole + k]->CopyTo(buffer.data() + (offsets[whole + k] - lo));
         });
         part(buffer);
         first = end;

@@ -89,8 +89,13 @@ public:
     static std::string Join(const std::vector<Piece>& pieces, std::vector<size_t>* offsets = nullptr);
     // The same document a part of about `partBytes` at a time, each handed to `part` in order,
     // so the whole is never held at once; returns its length.
+    // `from`: the document from that byte on only (the bytes before it are not made, though
+    // `offsets` and the length are the whole document's).
     static size_t JoinInParts(const std::vector<Piece>& pieces, size_t partBytes, std::vector<size_t>& offsets,
-                              const std::function<void(std::string_view)>& part);
+                              const std::function<void(std::string_view)>& part, size_t from = 0);
+    // Settles the pieces and returns the document's length, with where each piece's text
+    // starts in it.
+    static size_t Layout(const std::vector<Piece>& pieces, std::vector<size_t>& offsets);
 
 private:
     struct Kept {

@@ -30,6 +30,8 @@ public:
     size_t PlainSize() const;
     // The length of the file's text when it was opened.
     size_t TextSize() const { return file_.Size(); }
+    // The file's text itself, as it was opened.
+    const platform::FileForReading& Text() const { return file_; }
     // The length of the text that our writer makes of a document of `plainBytes` bytes.
     static size_t TextSizeOf(size_t plainBytes);
 

@@ -155,16 +155,18 @@ void SaveOnClose(GameLogic& logic) {
 void GameLogic::SavePlayerLevel() { SubmitSave(*this, false); }
 
 void GameLogic::SaveData() {
-    // While a write is in hand (a game running far faster than real time, or a slow disk)
-    // a save of the same levels as the last one handed over (only the board in play moved)
-    // is only counted, and taken by the first frame after the write: play does not wait for
+    // While a write is in hand (a game running far faster than real time, or a slow disk),
+    // or until the disk has rested as long as the last write took, a save of the same levels
+    // as the last one handed over (only the board in play moved) is only counted, and taken
+    // by the first frame after that: play does not wait for
     // the disk, no frame formats records for a save that would only be replaced, and the
     // save taken then holds the newest state. A save holding a level more is handed over at
     // once, behind the write in hand, so the file never skips a level the stored progress
     // has not seen.
     if (saveFileWriter) {
         FinishDone(*saveFileWriter);
-        if (saveFileWriter->Busy() && completeLevelList.size() <= saveFileWriter->LastHandedRecords()) {
+        if ((saveFileWriter->Busy() || !saveFileWriter->Rested()) &&
+            completeLevelList.size() <= saveFileWriter->LastHandedRecords()) {
             saveFileWriter->Defer();
             LogSaveTaken();
             return;
@@ -176,7 +178,7 @@ void GameLogic::SaveData() {
 void GameLogic::PeriodicSave() {
     if (saveFileWriter) {
         FinishDone(*saveFileWriter);
-        if (saveFileWriter->Deferred() && !saveFileWriter->Busy()) TakeSave(*this, saveFileWriter->TakeDeferred());
+        if (saveFileWriter->DeferredDue()) TakeSave(*this, saveFileWriter->TakeDeferred());
     }
     saveTimer += platform::Time::deltaTime();
     if (saveTimer >= kPeriodicSaveSeconds && OpenSaveGateOnChange(*this)) {

@@ -8,7 +8,9 @@
 // is being written waits for its turn, and a newer save handed over before its turn comes
 // takes its place, so the file always gets the newest state and a disk slower than the
 // saves come (or a game running faster than real time) never holds play up.
+#include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -20,6 +22,7 @@
 #include "persistence/AppConstKeys.h"
 #include "persistence/LevelInfoToSave.h"
 #include "persistence/LevelJsonCache.h"
+#include "persistence/OpenedSaveFile.h"
 #include "platform/core/Threads.h"
 
 class SaveFileWriter {
@@ -33,6 +36,9 @@ public:
         int savesWithKeys = 0;
         // The file no longer held the texts of unchanged records (see LostLevelText).
         bool textsLost = false;
+        // How many bytes at the start of the document were kept from the file this writer
+        // wrote before, as they stood there, rather than sealed again.
+        size_t keptBytes = 0;
     };
 
     // Without a thread of its own (a build that has none) every write is done inside
@@ -56,17 +62,37 @@ public:
     // Blocks until no write is in hand or waiting.
     void Wait();
     bool Busy() const;
+    // Whether the disk has had, since the last write ended, at least as long as that write
+    // took. A save of the same levels as the last one (only the board in play moved) waits
+    // for that as it waits for a write in hand: a game running far faster than real time
+    // then keeps the disk busy half the time at most instead of all of it, and every write
+    // of the whole file is one the other work on the disk (the log, the settings) waits
+    // behind.
+    bool Rested() const;
     // Blocks until the last write started holds at least `records` level records, or nothing
     // is in hand or waiting. Returns whether it had to wait.
     bool WaitForAWriteOf(size_t records);
     // How many level records the last save handed over held. Frame thread only.
     size_t LastHandedRecords() const { return lastHandedRecords_; }
-    // The frame's count of saves asked for while a write was in hand (Busy()) that need not
-    // be handed over yet: each is only counted, and the first frame that finds the writer
-    // free takes one save for all of them, with the state of that moment. Frame thread only.
-    void Defer() { ++deferred_; }
+    // The frame's count of saves asked for while a write was in hand (Busy()), or before the
+    // disk had rested after one (Rested()), that need not be handed over yet: each is only
+    // counted, and the first frame that finds them due (DeferredDue()) takes one save for
+    // all of them, with the state of that moment. Frame thread only.
+    void Defer() {
+        if (Busy()) behindAWrite_ = true;
+        ++deferred_;
+    }
     int Deferred() const { return deferred_; }
-    int TakeDeferred() { return std::exchange(deferred_, 0); }
+    int TakeDeferred() {
+        behindAWrite_ = false;
+        return std::exchange(deferred_, 0);
+    }
+    // Whether the saves counted are due, once no write is in hand: once the disk has rested
+    // (Rested()), or at once for a save asked for while a write was in hand, unless that
+    // write itself went without a rest before it. Frame thread only.
+    bool DeferredDue() const {
+        return deferred_ > 0 && !Busy() && (Rested() || (behindAWrite_ && !handedUnrested_));
+    }
     // Never write over this file in this run (an unreadable save that could not be moved
     // out of the way still holds the player's history).
     void RefuseToReplace(const std::string& path) { refused_.insert(path); }
@@ -82,10 +108,24 @@ private:
         int savesWithKeys = 0;
         size_t records = 0;
     };
+    // The file the last write made, as it made it: the next write keeps its text up to the
+    // first byte that changed (ECB seals 16 bytes at a time and Base64 spells 3 bytes as 4
+    // characters, so 48 bytes stand as 64 characters on their own) and seals only the rest.
+    struct Written {
+        std::shared_ptr<const OpenedSaveFile> file;
+        std::vector<LevelJsonCache::Piece> pieces;  // its records' texts, in order
+        std::vector<size_t> offsets;                // where each starts in its document
+        size_t plainBytes = 0;
+        std::string path;
+        std::string key;
+    };
     void Run();
     // Takes `job` as the one waiting, in place of any waiting before it; the mutex is held.
     void Queue(Job job);
-    static Outcome Write(Job& job);
+    Outcome Write(Job& job);
+    // How many bytes at the start of `job`'s document the last written file holds as they
+    // are to be, in whole 48-byte groups; 0 when that file is not to be used.
+    size_t KeptBytes(const Job& job) const;
 
     LevelJsonCache cache_;
     mutable std::mutex mutex_;
@@ -96,8 +136,12 @@ private:
     bool stopping_ = false;
     std::vector<Outcome> outcomes_;
     std::set<std::string> refused_;
+    std::optional<Written> written_;  // the writer's own (the writer thread's, or Submit's without one)
+    std::chrono::steady_clock::time_point restedAt_{};  // when the last write ended, plus what it took
     size_t lastStartedRecords_ = 0;  // how many level records the last write started holds
     size_t lastHandedRecords_ = 0;   // the frame's
     int deferred_ = 0;
+    bool behindAWrite_ = false;  // a save counted while a write was in hand
+    bool handedUnrested_ = false;  // the last save was handed over before the disk had rested
     std::thread thread_;
 };

@@ -6,6 +6,7 @@
 #include <future>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 #include "FirstWriteHeld.h"
 #include "GameSession.h"
@@ -182,6 +183,43 @@ TEST_F(PeriodicSaveTest, SavesAskedForDuringAWriteAreTakenAfterItWithTheNewestSt
     EXPECT_NE(WholeJson(), firstState);
     EXPECT_EQ(platform::Settings::Shared().GetInt("AppConst.HintCount", 0), 5);
     EXPECT_EQ(LinesStartingWith(log, "periodic save stored: "), 4u) << "one stored line for each save asked for";
+}
+
+// A game far faster than real time asks for saves of the same levels faster than whole
+// files can go to the disk: one asked for just after a write is counted until the disk has
+// had as long as that write took, then taken with the newest state; a save holding a level
+// more is handed over at once all the same, and the close takes what was counted.
+TEST_F(PeriodicSaveTest, ASaveJustAfterAWriteWaitsUntilTheDiskHasRestedAsLongAsTheWriteTook) {
+    using namespace std::chrono_literals;
+    Start();
+    logic->isCanSaveData = true;
+    logic->CreateNewGame();
+    {
+        tilestack_test::FirstWriteHeld held;
+        logic->SaveData();
+        held.WaitUntilHeld();
+        std::this_thread::sleep_for(300ms);  // a write of 300 ms
+        held.Release();
+        logic->saveFileWriter->Wait();
+    }
+    session->Frame();
+    session->TakeDifferentFaces(1);
+    logic->SaveData();
+    EXPECT_EQ(logic->saveFileWriter->Deferred(), 1) << "asked for before the disk rested";
+    session->Frame();
+    EXPECT_EQ(logic->saveFileWriter->Deferred(), 1);
+    std::this_thread::sleep_for(350ms);
+    session->Frame();
+    EXPECT_EQ(logic->saveFileWriter->Deferred(), 0) << "rested as long as the write took";
+    logic->saveFileWriter->Wait();
+    EXPECT_EQ(OpenFile(SavePath()), WholeJson());
+
+    session->TakeDifferentFaces(1);
+    logic->SaveData();
+    EXPECT_EQ(logic->saveFileWriter->Deferred(), 1);
+    FinishPendingSaves(*logic);
+    EXPECT_EQ(OpenFile(SavePath()), WholeJson()) << "the close takes the save counted";
+    EXPECT_EQ(logic->saveFileWriter->Deferred(), 0);
 }
 
 // The close waits for the write in hand and then saves the newest state, even when the save

@@ -16,6 +16,8 @@
 #include "SaveFolderFixture.h"
 #include "persistence/Save.h"
 #include "persistence/SaveDocumentReader.h"
+#include "platform/data/Base64Aes.h"
+#include "platform/data/Files.h"
 #include "platform/data/Json.h"
 
 namespace {
@@ -252,6 +254,49 @@ TEST_F(SaveFileWriterTest, SavesAfterALoadWithAndWithoutChangesHoldTheSameBytesA
         EXPECT_EQ(OpenFile(SavePath()), Whole(records)) << k;
         for (const auto& piece : writer.cache().Pieces(records)) EXPECT_FALSE(piece->InMemory()) << k;
         EXPECT_EQ(writer.cache().LastRewritten(), 0u) << k;
+    }
+}
+
+// Each write after the first keeps the file's text up to the 48-byte group where the
+// document first changed and seals only the rest; whatever changed, and wherever, the file
+// is byte for byte the one a single full seal of the whole document makes.
+TEST_F(SaveFileWriterTest, AWriteKeepsTheTextBeforeTheFirstChangeAndIsTheFullSealByteForByte) {
+    std::vector<LevelInfoToSave> records;
+    for (int l = 1; l <= 30; ++l) records.push_back(MakeLevel(l, 3 + l % 7));
+    platform::Files::CreateDirectories(Folder() / "Save");
+    SaveFileWriter writer;
+    struct Step {
+        const char* what;
+        std::function<void(std::vector<LevelInfoToSave>&)> change;
+        bool keepsMost;  // the change lies in the last records
+    };
+    const Step steps[] = {
+        {"the first write", [](auto&) {}, false},
+        {"nothing changed", [](auto&) {}, true},
+        {"the level in play moved", [](auto& r) { r.back().remainTileList.pop_back(); }, true},
+        {"a level won", [](auto& r) { r.push_back(SaveFolderFixture::MakeLevel(31, 6)); }, true},
+        {"two levels at once", [](auto& r) { r.push_back(SaveFolderFixture::MakeLevel(32, 4)); r.push_back(SaveFolderFixture::MakeLevel(33, 9)); }, true},
+        {"a record in the middle", [](auto& r) { r[14].starCount = 1; }, false},
+        {"the first record grew", [](auto& r) { r[0].boxedTileList.push_back(r[0].totalTileList[0]); }, false},
+        {"the last level dropped", [](auto& r) { r.pop_back(); }, true},
+        {"every level dropped", [](auto& r) { r.clear(); }, false},
+        {"one level again", [](auto& r) { r.push_back(SaveFolderFixture::MakeLevel(1, 5)); }, false},
+    };
+    for (const Step& step : steps) {
+        step.change(records);
+        writer.Submit(records, SavePath(), SaveKey::kDefault, std::nullopt);
+        writer.Wait();
+        const auto outcomes = writer.TakeOutcomes();
+        ASSERT_EQ(outcomes.size(), 1u) << step.what;
+        ASSERT_TRUE(outcomes[0].written) << step.what << ": " << outcomes[0].error;
+        const std::string whole = Whole(records);
+        EXPECT_EQ(platform::Files::ReadAll(SavePath()), platform::Crypto::SealBase64Aes(whole, SaveKey::kDefault))
+            << step.what;
+        EXPECT_EQ(outcomes[0].keptBytes % 48, 0u) << step.what;
+        EXPECT_LE(outcomes[0].keptBytes, whole.size()) << step.what;
+        if (step.keepsMost) {
+            EXPECT_GE(outcomes[0].keptBytes, whole.size() / 2) << step.what;
+        }
     }
 }
 

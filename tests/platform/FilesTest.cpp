@@ -5,6 +5,7 @@
 
 #include <regex>
 
+#include "platform/data/FileForReading.h"
 #include "platform/data/Files.h"
 #include "platform/TempFolder.h"
 
@@ -24,6 +25,36 @@ TEST(FilesTest, WriteAndReadBackBinaryData) {
     EXPECT_TRUE(Files::Exists(dir / "b.bin"));
     EXPECT_FALSE(Files::IsDirectory(dir / "b.bin"));
     EXPECT_TRUE(Files::IsDirectory(dir.Path()));
+}
+
+// A file that starts with the first bytes of the one it replaces: those bytes as the open
+// file holds them, then the parts; the file it was kept from is the same after, even when
+// it is the file replaced; a write into the kept file shows as a change.
+TEST(FilesTest, AWriteAfterTheKeptStartOfAnOpenFileReplacesItInOneStep) {
+    TempFolder dir("files");
+    std::string old;
+    for (int i = 0; old.size() < (size_t{3} << 20); ++i) old += std::to_string(i) + ",";
+    Files::WriteAtomic(dir / "save.bin", old);
+    const platform::FileForReading source(dir / "save.bin");
+    EXPECT_TRUE(source.Unchanged());
+    for (const size_t keep : {size_t{0}, size_t{5}, size_t{1} << 20, old.size() - 1, old.size()}) {
+        Files::WriteAtomicAfter(dir / "new.bin", source, keep, [](const Files::WritePart& write) {
+            write("tail");
+            write("");
+            write("end");
+        });
+        EXPECT_EQ(Files::ReadAll(dir / "new.bin"), old.substr(0, keep) + "tailend") << keep;
+    }
+    Files::WriteAtomicAfter(dir / "save.bin", source, 64, [](const Files::WritePart& write) { write("!"); });
+    EXPECT_EQ(Files::ReadAll(dir / "save.bin"), old.substr(0, 64) + "!");
+    std::string kept(old.size(), '\0');
+    source.ReadAt(0, kept.data(), kept.size());
+    EXPECT_EQ(kept, old) << "the open file keeps what it was opened on";
+
+    Files::WriteAtomic(dir / "other.bin", old);
+    const platform::FileForReading other(dir / "other.bin");
+    Files::WriteTruncate(dir / "other.bin", old);  // the same bytes, written again in place
+    EXPECT_FALSE(other.Unchanged());
 }
 
 TEST(FilesTest, ErrorsNameThePathAndTheReason) {

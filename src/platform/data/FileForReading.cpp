@@ -32,6 +32,16 @@ FileForReading::FileForReading(const std::filesystem::path& file) : path_(file) 
         Throw("cannot read", file, EISDIR);
     }
     size_ = static_cast<size_t>(info.st_size);
+    changed_ = info.st_ctim;
+    modified_ = info.st_mtim;
+}
+
+bool FileForReading::Unchanged() const {
+    struct stat info{};
+    if (::fstat(fd_, &info) != 0) return false;
+    return static_cast<size_t>(info.st_size) == size_ && info.st_ctim.tv_sec == changed_.tv_sec &&
+           info.st_ctim.tv_nsec == changed_.tv_nsec && info.st_mtim.tv_sec == modified_.tv_sec &&
+           info.st_mtim.tv_nsec == modified_.tv_nsec;
 }
 
 FileForReading::~FileForReading() {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <filesystem>
 
+#include <ctime>
+
 namespace platform {
 
 class FileForReading {
@@ -20,11 +22,19 @@ public:
     // Reads exactly `n` bytes from `offset`; throws when that many are not there (a file
     // that shrank) or the read fails. Safe to call from several threads.
     void ReadAt(size_t offset, char* dst, size_t n) const;
+    // Whether the file still holds what it held when opened, as far as its size and its
+    // times of change tell: false once anything wrote to it, and (to be safe) once its
+    // name or rights changed. Never throws.
+    bool Unchanged() const;
+    // For copying from the file in the kernel (Files::WriteAtomicAfter).
+    int Descriptor() const { return fd_; }
 
 private:
     std::filesystem::path path_;
     int fd_ = -1;
     size_t size_ = 0;
+    struct timespec changed_{};  // st_ctim when opened
+    struct timespec modified_{};  // st_mtim
 };
 
 }  // namespace platform

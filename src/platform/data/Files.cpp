@@ -4,12 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
+
+#include "platform/data/FileForReading.h"
 
 namespace platform::Files {
 namespace {
@@ -80,9 +85,37 @@ fs::path TempPathFor(const fs::path& file) {
     return file.parent_path() / name;
 }
 
-void WriteTemp(const fs::path& temp, const std::function<void(const WritePart&)>& produce) {
+// Copies the first `n` bytes of `source` to the end of `fd`, in the kernel where it can.
+void CopyFrom(const FileForReading& source, size_t n, int fd, const fs::path& file) {
+    size_t done = 0;
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    while (done < n) {
+        loff_t from = static_cast<loff_t>(done);
+        const ssize_t got = ::copy_file_range(source.Descriptor(), &from, fd, nullptr, n - done, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;  // not supported here (or the source shrank): read and write the rest
+        done += static_cast<size_t>(got);
+    }
+#endif
+    if (done == n) return;
+    std::vector<char> buffer(std::min(n - done, size_t{1} << 20));
+    while (done < n) {
+        const size_t part = std::min(buffer.size(), n - done);
+        source.ReadAt(done, buffer.data(), part);
+        WriteFully(fd, file, std::string_view(buffer.data(), part));
+        done += part;
+    }
+}
+
+void WriteTemp(const fs::path& temp, const std::function<void(const WritePart&)>& produce,
+               const FileForReading* source = nullptr, size_t keep = 0) {
     FileHandle handle(OpenForWrite(temp, O_EXCL));
+    if (source) CopyFrom(*source, keep, handle.Get(), temp);
     produce([&](std::string_view part) { WriteFully(handle.Get(), temp, part); });
+    // The time of change to the nanosecond rather than the clock's last tick: a later write
+    // into the file, even within the same tick, then shows (FileForReading::Unchanged).
+    struct timespec times[2] = {{0, UTIME_OMIT}, {}};
+    if (::clock_gettime(CLOCK_REALTIME, &times[1]) == 0) ::futimens(handle.Get(), times);
     if (::fsync(handle.Get()) != 0) ThrowErrno("cannot sync", temp, errno);
     if (handle.Close() != 0) ThrowErrno("cannot close", temp, errno);
 }
@@ -170,10 +203,11 @@ void WriteAtomic(const fs::path& file, std::string_view data) {
     WriteAtomicInParts(file, [data](const WritePart& write) { write(data); });
 }
 
-void WriteAtomicInParts(const fs::path& file, const std::function<void(const WritePart&)>& produce) {
+static void ReplaceAtomically(const fs::path& file, const FileForReading* source, size_t keep,
+                              const std::function<void(const WritePart&)>& produce) {
     fs::path temp = TempPathFor(file);
     try {
-        WriteTemp(temp, produce);
+        WriteTemp(temp, produce, source, keep);
         if (atomicWriteHook) atomicWriteHook();
         if (::rename(temp.c_str(), file.c_str()) != 0) ThrowErrno("cannot replace", file, errno);
     } catch (...) {
@@ -182,6 +216,15 @@ void WriteAtomicInParts(const fs::path& file, const std::function<void(const Wri
     }
     SyncFolder(file.parent_path());
     ++changes;
+}
+
+void WriteAtomicInParts(const fs::path& file, const std::function<void(const WritePart&)>& produce) {
+    ReplaceAtomically(file, nullptr, 0, produce);
+}
+
+void WriteAtomicAfter(const fs::path& file, const FileForReading& source, size_t keep,
+                      const std::function<void(const WritePart&)>& produce) {
+    ReplaceAtomically(file, &source, keep, produce);
 }
 
 fs::path KeepAside(const fs::path& file, std::string_view why) {

@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class FileForReading;
+}
+
 namespace platform::Files {
 
 // Where the game keeps what must survive a restart. Until set, the working folder.
@@ -42,6 +46,10 @@ void WriteAtomic(const std::filesystem::path& file, std::string_view data);
 // throws fails the write as a failed write does.
 using WritePart = std::function<void(std::string_view part)>;
 void WriteAtomicInParts(const std::filesystem::path& file, const std::function<void(const WritePart&)>& produce);
+// The same for a file whose first `keep` bytes are those of `source` (the file it replaces,
+// held open): they are copied file to file, never through memory, and the parts follow.
+void WriteAtomicAfter(const std::filesystem::path& file, const FileForReading& source, size_t keep,
+                      const std::function<void(const WritePart&)>& produce);
 
 // Moves a damaged file out of the way, beside itself, as "<name>.<why>-<YYYYMMDD-HHMMSS>"
 // (with "-1", "-2", ... added when that name is taken) and returns the new path. Never
