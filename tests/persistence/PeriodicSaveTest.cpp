@@ -208,9 +208,15 @@ TEST_F(PeriodicSaveTest, ASaveJustAfterAWriteWaitsUntilTheDiskHasRestedAsLongAsT
     EXPECT_EQ(logic->saveFileWriter->Deferred(), 1) << "asked for before the disk rested";
     session->Frame();
     EXPECT_EQ(logic->saveFileWriter->Deferred(), 1);
-    std::this_thread::sleep_for(350ms);
-    session->Frame();
+    // The rest lasts as long as the write took: the 300 ms held and the write itself (an
+    // fsync can take a while on a busy disk), so the frames look until it is over.
+    const auto asked = std::chrono::steady_clock::now();
+    while (logic->saveFileWriter->Deferred() != 0 && std::chrono::steady_clock::now() - asked < 5s) {
+        std::this_thread::sleep_for(20ms);
+        session->Frame();
+    }
     EXPECT_EQ(logic->saveFileWriter->Deferred(), 0) << "rested as long as the write took";
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, 250ms) << "taken before the disk had rested";
     logic->saveFileWriter->Wait();
     EXPECT_EQ(OpenFile(SavePath()), WholeJson());
 
