@@ -315,3 +315,28 @@ TEST_F(FrameHooks, ActiveInHierarchyFollowsEveryChangeOfTheTree) {
         }
     }
 }
+
+TEST_F(FrameHooks, AFrameSteppedFromInsideAnUpdateCallsEveryoneAndTheOuterFrameGoesOn) {
+    World w;
+    bool stepped = false;
+    w.Probed("a")->acts["Update@2"] = [&] {
+        if (std::exchange(stepped, true)) return;
+        g_log.push_back("(");
+        StepFrame();
+        g_log.push_back(")");
+    };
+    w.Probed("b");
+    g_log.clear();
+    std::vector<std::string> frames;
+    for (int f = 1; f <= 3; ++f) {
+        g_frame = f;
+        StepFrame();
+        frames.push_back(Joined(g_log));
+        g_log.clear();
+    }
+    g_frame = 0;
+    EXPECT_EQ(frames, (std::vector<std::string>{
+                          "a.Start b.Start a.Update b.Update a.LateUpdate b.LateUpdate",
+                          "a.Update ( a.Update b.Update a.LateUpdate b.LateUpdate ) b.Update a.LateUpdate b.LateUpdate",
+                          "a.Update b.Update a.LateUpdate b.LateUpdate"}));
+}
