@@ -340,3 +340,47 @@ TEST_F(FrameHooks, AFrameSteppedFromInsideAnUpdateCallsEveryoneAndTheOuterFrameG
                           "a.Update ( a.Update b.Update a.LateUpdate b.LateUpdate ) b.Update a.LateUpdate b.LateUpdate",
                           "a.Update b.Update a.LateUpdate b.LateUpdate"}));
 }
+
+TEST_F(FrameHooks, SearchesByTypeFollowEveryChangeOfTheTree) {
+    SceneManager& scenes = engine.scenes();
+    GameObject* first = GameObject::Create("first");
+    GameObject* second = GameObject::Create("second");
+    Probe* a = first->AddComponent<Probe>("a");
+    Probe* b = GameObject::Create("b", second)->AddComponent<Probe>("b");
+    Probe* c = nullptr;
+    auto tags = [&] {
+        std::string out;
+        for (const Probe* p : scenes.FindObjectsOfType<Probe>()) out += (out.empty() ? "" : " ") + p->tag;
+        return out;
+    };
+    auto tagOf = [](const Probe* p) { return p ? p->tag : std::string("none"); };
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        const char* first;           // FindObjectOfType
+        const char* all;             // FindObjectsOfType
+        const char* firstInactive;   // FindObjectOfTypeIncludingInactive
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}, "a", "a b", "a"},
+        {"the first switched off", [&] { first->SetActive(false); }, "b", "b", "a"},
+        {"a disabled component is still found", [&] { b->SetEnabled(false); }, "b", "b", "a"},
+        {"the first on again", [&] { first->SetActive(true); }, "a", "a b", "a"},
+        {"one added to the first", [&] { c = first->AddComponent<Probe>("c"); }, "a", "a c b", "a"},
+        {"the first's first one destroyed", [&] { GameObject::DestroyComponent(a); }, "c", "c b", "c"},
+        {"the second's child moved under the first", [&] { b->gameObject().SetParent(first); }, "c", "c b", "c"},
+        {"the first made to stay across loads",
+         [&] { scenes.MarkDontDestroyOnLoad(first); }, "c", "c b", "c"},
+        {"a new root before it in the search",
+         [&] { GameObject::Create("new")->AddComponent<Probe>("n"); }, "n", "n c b", "n"},
+        {"the first destroyed", [&] { GameObject::Destroy(first); }, "n", "n", "n"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.change);
+        s.apply();
+        EXPECT_EQ(tagOf(scenes.FindObjectOfType<Probe>()), s.first);
+        EXPECT_EQ(tags(), s.all);
+        EXPECT_EQ(tagOf(scenes.FindObjectOfTypeIncludingInactive<Probe>()), s.firstInactive);
+    }
+    (void)c;
+}
