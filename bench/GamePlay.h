@@ -51,6 +51,24 @@ inline void Deal(platform::Engine& engine, GameLogic& logic, int level) {
     engine.Step(1.0f / 60);
 }
 
+// Deals `level` from the layout record that makes the most tiles at that level: the
+// largest board the generator makes there (the deal itself picks a record at random).
+inline void DealLargestBoard(platform::Engine& engine, GameLogic& logic, int level) {
+    const auto all = logic.firstFloorTilePos.allFirstFloorTilePosList;
+    size_t best = 0, bestTiles = 0;
+    for (size_t r = 0; r < all.size(); ++r) {
+        logic.firstFloorTilePos.allFirstFloorTilePosList = {all[r]};
+        Deal(engine, logic, level);
+        if (logic.tileList.size() > bestTiles) {
+            bestTiles = logic.tileList.size();
+            best = r;
+        }
+    }
+    logic.firstFloorTilePos.allFirstFloorTilePosList = {all[best]};
+    Deal(engine, logic, level);
+    logic.firstFloorTilePos.allFirstFloorTilePosList = all;
+}
+
 // A player who taps a tile whose face is already in the box when there is one, else any
 // tile that can be taken: boxes fill slowly, triples merge, and tiles keep flying.
 class Player {

@@ -7,6 +7,13 @@
 //   BM_FrameParticlesInFlight  the idle board with a triple's pops and sparks started every
 //                        twelfth frame, so about three triples' worth are always in the air
 //                        (far more than play makes: a merge comes every few seconds)
+//   BM_FrameIdleLargestBoard  the largest level-1000 board the generator makes (about 550
+//                        tiles) with nothing moving. A headless run of 1,200 levels steps
+//                        about 6.7 million frames: under 30 s wants under 4.5 us a frame
+//   BM_FrameTileFlyingLargestBoard  that board tapped at the autoplay's pace, a tile every
+//                        24 frames (0.4 s), so one tile is mostly in the air and triples
+//                        merge now and then; a board that can go no further is dealt again
+//                        outside the timing
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -24,12 +31,19 @@ struct Session {
     platform::HeadlessBackend backend;
     std::unique_ptr<platform::Engine> engine;
     GameLogic* logic = nullptr;
-    Session() {
+    int level = 300;
+    explicit Session(int dealt = 300) : level(dealt) {
         bench::QuietLog();
         std::filesystem::remove_all(folder);
         engine = std::make_unique<platform::Engine>(backend, platform::EngineOptions{TILESTACK_SOURCE_ASSETS, folder});
         AppConst::ResetToDefaults();
-        logic = bench::ShowLevel(*engine, 300);
+        logic = bench::ShowLevel(*engine, level);
+        if (level >= 1000) Deal();
+    }
+    // The same level dealt again: the largest board for level 1000, any record below.
+    void Deal() {
+        if (level >= 1000) bench::DealLargestBoard(*engine, *logic, level);
+        else bench::Deal(*engine, *logic, level);
     }
     ~Session() {
         engine.reset();
@@ -76,10 +90,42 @@ void BM_FrameParticlesInFlight(benchmark::State& state) {
     state.counters["sparks"] = static_cast<double>(3 * 36 / 12 * MergeEffects::kSparksPerTile);
 }
 
+void BM_FrameIdleLargestBoard(benchmark::State& state) {
+    Session s(1000);
+    for (auto _ : state) s.engine->Step(kFrame);
+    state.counters["tiles"] = static_cast<double>(s.logic->tileList.size());
+}
+
+void BM_FrameTileFlyingLargestBoard(benchmark::State& state) {
+    Session s(1000);
+    const double tiles = static_cast<double>(s.logic->tileList.size());
+    bench::Player player(*s.engine);
+    long frame = 0, taps = 0, deals = 0;
+    for (auto _ : state) {
+        if (frame++ % 24 == 0) {
+            if (player.Tap(*s.logic)) {
+                ++taps;
+            } else {
+                state.PauseTiming();
+                for (int settle = 0; settle < 90; ++settle) s.engine->Step(kFrame);  // flights land
+                s.Deal();
+                ++deals;
+                state.ResumeTiming();
+            }
+        }
+        s.engine->Step(kFrame);
+    }
+    state.counters["tiles"] = tiles;
+    state.counters["taps"] = static_cast<double>(taps);
+    state.counters["deals"] = static_cast<double>(deals);
+}
+
 }  // namespace
 
 BENCHMARK(BM_FrameIdle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameTilesFlying)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_FrameParticlesInFlight)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FrameIdleLargestBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameTileFlyingLargestBoard)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();

@@ -105,24 +105,6 @@ private:
     CountingRenderer renderer_;
 };
 
-// Deals `level` from the layout record that makes the most tiles at that level: the
-// largest board the generator makes there (the deal itself picks a record at random).
-void DealLargestBoard(platform::Engine& engine, GameLogic& logic, int level) {
-    const auto all = logic.firstFloorTilePos.allFirstFloorTilePosList;
-    size_t best = 0, bestTiles = 0;
-    for (size_t r = 0; r < all.size(); ++r) {
-        logic.firstFloorTilePos.allFirstFloorTilePosList = {all[r]};
-        bench::Deal(engine, logic, level);
-        if (logic.tileList.size() > bestTiles) {
-            bestTiles = logic.tileList.size();
-            best = r;
-        }
-    }
-    logic.firstFloorTilePos.allFirstFloorTilePosList = {all[best]};
-    bench::Deal(engine, logic, level);
-    logic.firstFloorTilePos.allFirstFloorTilePosList = all;
-}
-
 double ThreadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -150,7 +132,7 @@ void DrawFrames(benchmark::State& state, const char* name, Frames frames) {
         const int level = static_cast<int>(state.range(0));
         GameLogic* logic = bench::ShowLevel(engine, level);
         auto deal = [&] {
-            if (level >= 1000) DealLargestBoard(engine, *logic, level);
+            if (level >= 1000) bench::DealLargestBoard(engine, *logic, level);
             else bench::Deal(engine, *logic, level);
         };
         if (level >= 1000) deal();

@@ -40,8 +40,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base's Update and LateUpdate do nothing; each, run once, tells the frame that this
+    // component has no Update (or LateUpdate) of its own, and the frame stops calling it.
+    // An override never calls them (there is nothing to call).
+    virtual void Update() { baseUpdate_ = true; }
+    virtual void LateUpdate() { baseLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -54,6 +57,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool baseUpdate_ = false;      // its Update is the base's
+    bool baseLateUpdate_ = false;  // its LateUpdate is the base's
 };
 
 }  // namespace platform

@@ -21,10 +21,11 @@ namespace platform {
 namespace {
 Engine* g_current = nullptr;
 
-void Collect(GameObject* go, std::vector<Component*>& out) {
+template <class F>
+void ForEachActiveComponent(GameObject* go, F& f) {
     if (!go->activeSelf() || !go->IsAlive()) return;
-    for (const auto& c : go->components()) out.push_back(c.get());
-    for (const auto& child : go->children()) Collect(child.get(), out);
+    for (const auto& c : go->components()) f(c.get());
+    for (const auto& child : go->children()) ForEachActiveComponent(child.get(), f);
 }
 }  // namespace
 
@@ -69,19 +70,72 @@ void Engine::NotifyClosing() {
     for (auto& listener : closeListeners_) GuardCall("close listener", listener);
 }
 
+void Engine::CollectUpdateLists(UpdateLists& l) const {
+    l.unstarted.clear();
+    l.updates.clear();
+    l.lateUpdates.clear();
+    // A dead component stays dead: leaving it out here is the same as skipping it each pass.
+    auto add = [&l](Component* c) {
+        if (!c->IsAlive()) return;
+        if (!c->started_) l.unstarted.push_back(c);
+        if (!c->baseUpdate_) l.updates.push_back(c);
+        if (!c->baseLateUpdate_) l.lateUpdates.push_back(c);
+    };
+    scenes_->ForEachRoot([&](GameObject* root) { ForEachActiveComponent(root, add); });
+    l.version = TreeVersion::Now();
+    l.collected = true;
+}
+
 void Engine::RunUpdates() {
-    std::vector<Component*> all;
-    scenes_->ForEachRoot([&](GameObject* root) { Collect(root, all); });
-    for (Component* c : all) {
-        if (!c->IsAlive() || c->started_ || !c->isActiveAndEnabled()) continue;
-        c->started_ = true;
-        GuardHook(*c, "Start", [c] { c->Start(); });
+    if (runningUpdates_) {
+        // A frame stepped from inside a hook: lists of its own, the kept ones are being walked.
+        UpdateLists nested;
+        CollectUpdateLists(nested);
+        RunPasses(nested);
+        return;
     }
-    for (Component* c : all)
-        if (c->IsAlive() && c->started_ && c->isActiveAndEnabled()) GuardHook(*c, "Update", [c] { c->Update(); });
-    for (Component* c : all)
-        if (c->IsAlive() && c->started_ && c->isActiveAndEnabled())
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(runningUpdates_);
+    if (!updateLists_.collected || updateLists_.version != TreeVersion::Now()) CollectUpdateLists(updateLists_);
+    RunPasses(updateLists_);
+}
+
+void Engine::RunPasses(UpdateLists& l) {
+    // Every listed component was alive on an active object when the lists were made; while
+    // the tree has not changed since, only its own enabled flag can have.
+    const uint64_t at = l.version;
+    auto callable = [at](const Component* c) {
+        return TreeVersion::Now() == at ? c->enabled_ : c->isActiveAndEnabled();
+    };
+    // Memory of what a hook destroys is freed at the end of the frame, so every pointer in
+    // the lists can be read until then; the lists are made again once the tree has changed.
+    if (!l.unstarted.empty()) {
+        bool startedAny = false;
+        for (Component* c : l.unstarted) {
+            if (c->started_ || !callable(c)) continue;
+            c->started_ = true;
+            startedAny = true;
+            GuardHook(*c, "Start", [c] { c->Start(); });
+        }
+        if (startedAny) std::erase_if(l.unstarted, [](const Component* c) { return c->started_; });
+    }
+    bool baseFound = false;
+    for (Component* c : l.updates)
+        if (c->started_ && callable(c)) {
+            GuardHook(*c, "Update", [c] { c->Update(); });
+            baseFound = baseFound || c->baseUpdate_;
+        }
+    if (baseFound) std::erase_if(l.updates, [](const Component* c) { return c->baseUpdate_; });
+    baseFound = false;
+    for (Component* c : l.lateUpdates)
+        if (c->started_ && callable(c)) {
             GuardHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
+            baseFound = baseFound || c->baseLateUpdate_;
+        }
+    if (baseFound) std::erase_if(l.lateUpdates, [](const Component* c) { return c->baseLateUpdate_; });
 }
 
 double Engine::SecondsUntilDue() const {

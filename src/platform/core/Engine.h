@@ -4,6 +4,7 @@
 // The frame loop and the services of the running game: scenes, time, input, pictures,
 // templates, routines, tweens, UI events and drawing. One engine runs at a time; the game
 // reaches it through the static accessors of the service classes (Time, Input, ...).
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -23,6 +24,7 @@ class RoutineScheduler;
 class TweenManager;
 class EventSystem;
 class RenderSystem;
+class Component;
 
 struct EngineOptions {
     std::filesystem::path assets;      // the authored data folder
@@ -100,7 +102,20 @@ public:
     float timeScale = 1;
 
 private:
+    // The components a frame calls, in tree order, as collected at a TreeVersion: only the
+    // ones each pass may still have to call. Collecting walks every object of the tree, so
+    // the lists are kept from frame to frame while the tree stands still.
+    struct UpdateLists {
+        bool collected = false;
+        uint64_t version = 0;
+        std::vector<Component*> unstarted;    // not started when last looked at
+        std::vector<Component*> updates;      // an Update of their own, as far as is known
+        std::vector<Component*> lateUpdates;  // a LateUpdate of their own, as far as is known
+    };
+
     void RunUpdates();
+    void CollectUpdateLists(UpdateLists& lists) const;
+    void RunPasses(UpdateLists& lists);
 
     IBackend& backend_;
     EngineOptions options_;
@@ -112,6 +127,8 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<RenderSystem> render_;
+    UpdateLists updateLists_;
+    bool runningUpdates_ = false;
     std::vector<RawEvent> rawEvents_;
     std::vector<RawEvent> injected_;
     std::vector<std::function<void()>> closeListeners_;

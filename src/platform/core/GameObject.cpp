@@ -17,10 +17,16 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return IsAlive();
+bool GameObject::activeInHierarchy() const { return ChainActive() && IsAlive(); }
+
+bool GameObject::ChainActive() const {
+    // Asked for every component of a large board each frame; while the tree stands still the
+    // walk to the root is made once, and siblings share their parent's answer.
+    if (chainVersion_ != TreeVersion::Now()) {
+        chainActive_ = activeSelf_ && (!parent_ || parent_->ChainActive());
+        chainVersion_ = TreeVersion::Now();
+    }
+    return chainActive_;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -37,6 +43,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 Component* GameObject::AttachSilently(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     components_.push_back(std::move(component));
+    TreeVersion::Bump();
     return components_.back().get();
 }
 
@@ -73,6 +80,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || !IsAlive()) return;
     const bool was = activeInHierarchy();
     activeSelf_ = value;
+    TreeVersion::Bump();
     const bool now = activeInHierarchy();
     if (was != now) PropagateActive(now);
 }
@@ -88,6 +96,7 @@ void GameObject::SetParent(GameObject* newParent) {
     } else {
         SceneManager::Current().AddRoot(std::move(self));
     }
+    TreeVersion::Bump();
     const bool now = activeInHierarchy();
     if (was != now) PropagateActive(now);
 }
@@ -106,6 +115,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     list->erase(it);
     parent_ = nullptr;
     scene_ = nullptr;
+    TreeVersion::Bump();
     return self;
 }
 
@@ -144,6 +154,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     } else {
         SceneManager::Current().AddRoot(std::move(owned));
     }
+    TreeVersion::Bump();
     return raw;
 }
 
@@ -186,6 +197,7 @@ void GameObject::DestroyComponent(Component* component) {
     if (it == go.components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     go.components_.erase(it);
+    TreeVersion::Bump();
     SceneManager::Current().Bury(std::move(owned));
 }
 

@@ -98,9 +98,13 @@ private:
     void PropagateActive(bool nowActive);
     void RunDestroyHooks();
     std::unique_ptr<GameObject> DetachFromOwner();
+    // This object and every one above it active, worked out once per TreeVersion.
+    bool ChainActive() const;
 
     Transform transform_;
     bool activeSelf_ = true;
+    mutable bool chainActive_ = false;
+    mutable uint64_t chainVersion_ = 0;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -2,10 +2,27 @@
 // Object is the root of everything the scene owns (game objects and components).
 // It carries a life token so that weak references (Ref<T>) read as empty the moment
 // the object is destroyed, even though its memory is released only at the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace platform {
+
+// A count that moves on whenever the scene tree changes in a way that could change which
+// components a frame calls, in which order, or what activeInHierarchy answers: an object or
+// a component added, moved or destroyed, an object's active flag set. What is worked out
+// from the tree (the frame's list of components, an object's activity) is kept with the
+// count it was worked out at, and is good for as long as the count stands still. The tree
+// is only changed on the frame thread.
+class TreeVersion {
+public:
+    static uint64_t Now() { return now_; }
+    static void Bump() { ++now_; }
+
+private:
+    // Never 0, so a count of 0 kept by something new never passes for the current one.
+    static inline uint64_t now_ = 1;
+};
 
 struct LifeToken {
     bool alive = true;
@@ -23,7 +40,10 @@ public:
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
 
     // Engine use: the object is being destroyed; weak references go empty now.
-    void MarkDestroyed() { life_->alive = false; }
+    void MarkDestroyed() {
+        life_->alive = false;
+        TreeVersion::Bump();
+    }
 
 private:
     std::shared_ptr<LifeToken> life_;

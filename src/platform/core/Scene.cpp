@@ -46,6 +46,7 @@ void SceneManager::AddRoot(std::unique_ptr<GameObject> object, Scene* scene) {
     object->scene_ = target;
     object->parent_ = nullptr;
     target->roots.push_back(std::move(object));
+    TreeVersion::Bump();
 }
 
 void SceneManager::MarkDontDestroyOnLoad(GameObject* object) {

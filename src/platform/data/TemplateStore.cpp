@@ -143,7 +143,10 @@ GameObject* TemplateStore::Build(const TemplateNode& node, GameObject* parent, i
     t.localRotation = node.rotation;
     if (node.size.x != 0 || node.size.y != 0 || node.templateRef.empty()) t.size = node.size;
     if (node.anchor.x != 0 || node.anchor.y != 0 || node.templateRef.empty()) t.anchor = node.anchor;
-    if (!node.active) go->activeSelf_ = false;
+    if (!node.active) {
+        go->activeSelf_ = false;
+        TreeVersion::Bump();
+    }
     return go;
 }
 
