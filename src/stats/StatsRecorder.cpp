@@ -45,7 +45,12 @@ void StatsRecorder::Update() {
     if (!open_ || !stats_.Dirty()) return;
     sinceFlush_ += platform::Time::unscaledDeltaTime();
     if (sinceFlush_ < kFlushSeconds) return;
+    // Ten seconds of play and ten of the clock: the same in a window, and a game running
+    // a hundred times faster than real time writes as often as a player's would.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - flushedAt_ < std::chrono::duration<float>(kFlushSeconds)) return;
     sinceFlush_ = 0;
+    flushedAt_ = now;
     stats_.Flush();
 }
 

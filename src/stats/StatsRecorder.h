@@ -5,6 +5,7 @@
 // file it writes every few seconds of a change, when the scene goes and when the game
 // closes. Nothing here changes a rule or a stored campaign value.
 #include <array>
+#include <chrono>
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
@@ -37,6 +38,9 @@ private:
 
     PlayStats stats_;
     bool open_ = false;
+    // The last write, on the wall clock: a game stepped faster than real time (the headless
+    // autoplay) does not write the file every tenth of a second.
+    std::chrono::steady_clock::time_point flushedAt_ = std::chrono::steady_clock::now();
     platform::Ref<GameView> view_;
     platform::Ref<MergeEffects> effects_;
     std::array<int32_t, 3> lastProps_{};
