@@ -23,7 +23,7 @@ public:
     void DestroyTexture(TextureId id) override { inner_.DestroyTexture(id); }
     void BeginFrame(Color clear) override {
         quads = copies = 0;
-        partial = false;
+        partial = layerDrawnNow = false;
         inner_.BeginFrame(clear);
     }
     void Draw(const DrawQuad& quad) override {
@@ -35,11 +35,28 @@ public:
     void EndFrame() override { inner_.EndFrame(); }
     bool ReadPixels(Image& out) override { return inner_.ReadPixels(out); }
     Vector2Int OutputSize() const override { return inner_.OutputSize(); }
-    bool BeginLayer(Color clear) override { return inner_.BeginLayer(clear); }
-    void EndLayer() override { inner_.EndLayer(); }
-    bool DrawLayer() override {
-        copies += inner_.DrawLayer() ? 1 : 0;
-        return copies > 0;
+    bool BeginLayer(Color clear, int slot) override {
+        inLayer = inner_.BeginLayer(clear, slot);
+        layersDrawn += inLayer ? 1 : 0;
+        layerDrawnNow = layerDrawnNow || inLayer;
+        return inLayer;
+    }
+    void EndLayer() override {
+        inLayer = false;
+        inner_.EndLayer();
+    }
+    // Only a kept layer's copy onto the frame counts, not one drawn into another layer
+    // nor one drawn whole in this frame.
+    bool DrawLayer(int slot) override {
+        const bool drawn = inner_.DrawLayer(slot);
+        copies += drawn && !inLayer && !layerDrawnNow ? 1 : 0;
+        return drawn;
+    }
+    bool BeginLayerPart(int slot, Rect dirty, Color clear) override {
+        const bool begun = inner_.BeginLayerPart(slot, dirty, clear);
+        inLayer = inLayer || begun;
+        layerParts += begun ? 1 : 0;
+        return begun;
     }
     bool BeginPartialFrame(Rect dirty, Color clear) override {
         quads = copies = 0;
@@ -49,6 +66,9 @@ public:
     bool ClipsExactly(const DrawQuad& quad) const override { return inner_.ClipsExactly(quad); }
     uint64_t FramesFinished() const override { return inner_.FramesFinished(); }
     int quads = 0, copies = 0;
+    // Over all frames: layers drawn whole, and parts of a kept layer drawn again.
+    int layersDrawn = 0, layerParts = 0;
+    bool inLayer = false, layerDrawnNow = false;
     bool partial = false;
 
 private:
@@ -214,9 +234,10 @@ TEST_F(KeptLayer, AScaledCopyMadeWhileTheLayerIsDrawnLeavesTheRestInTheLayer) {
         to.Draw({discs[0], {}, {360, 800}, {80, 80}, 0, Color::White()});
     };
     spy.BeginFrame(clear);
-    ASSERT_TRUE(spy.BeginLayer(clear));
+    ASSERT_TRUE(spy.BeginLayer(clear, 0));
     calls(spy);  // the third draw makes the copy
     spy.EndLayer();
+    ASSERT_TRUE(spy.DrawLayer(0));
     spy.EndFrame();
     Image layered, direct;
     ASSERT_TRUE(spy.ReadPixels(layered));
