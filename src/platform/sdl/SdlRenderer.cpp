@@ -447,6 +447,7 @@ bool SdlRenderer::BeginLayer(Color clear, int slot) {
     if (SDL_SetRenderTarget(renderer_, layer) != 0) return fail();
     drawingLayer_ = slot;
     layerWays_[slot] = waysMade_;
+    ++layerCounts_.whole;
     clip_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     Clear(clear);
@@ -470,6 +471,7 @@ bool SdlRenderer::DrawLayer(int slot) {
     SDL_Texture* layer = layers_[slot];
     const Vector2Int size = layerSizes_[slot];
     if (!layer || size != OutputSize()) return false;
+    if (drawingLayer_ >= 0) ++layerCounts_.over;
     clip_ = {};
     Pending call;
     call.texture = layer;
@@ -507,6 +509,7 @@ bool SdlRenderer::BeginLayerPart(int slot, Rect dirty, Color clear) {
                         static_cast<int>(dirty.height)};
     clip_ = {true, part.x, part.y, part.w, part.h};
     SDL_RenderSetClipRect(renderer_, &part);
+    ++layerCounts_.parts;
     // What the layer's clear leaves there.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);

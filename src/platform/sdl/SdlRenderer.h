@@ -61,6 +61,12 @@ public:
     void SetSmallCopies(bool on);
     // How many such copies are kept now.
     size_t SmallCopiesKept() const;
+    // How often a kept layer was drawn: from its clear up, over another kept layer, and
+    // again in a part alone.
+    struct LayerCounts {
+        uint64_t whole = 0, over = 0, parts = 0;
+    };
+    LayerCounts LayersDrawn() const { return layerCounts_; }
     SDL_Renderer* Handle() const { return renderer_; }
 
 private:
@@ -132,6 +138,7 @@ private:
     // since it was drawn whole (-1: one was made while it was drawn).
     long waysMade_ = 0;
     long layerWays_[kLayers] = {-1, -1};
+    LayerCounts layerCounts_;
     bool software_ = false;
     bool keepFrames_ = false;
     uint64_t framesFinished_ = 0;
