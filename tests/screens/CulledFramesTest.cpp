@@ -218,13 +218,14 @@ TEST_F(CulledFrames, AMergeOnARealBoardFromKeptCopiesLooksAsScaledOnTheFly) {
 // layers: each new layer is drawn over the shorter one kept or again where its calls
 // changed, and every frame shown is the frame drawn call by call, without planning.
 TEST_F(CulledFrames, FramesOfPlayOverKeptLayersLookAsDrawnCallByCall) {
+    const platform::SdlRenderer::LayerCounts before = renderer_->LayersDrawn();
     for (const int level : {300, 1000}) {
         SCOPED_TRACE("level " + std::to_string(level));
         GameLogic* logic = bench::ShowLevel(*engine_, level);
         ASSERT_NE(logic, nullptr);
         bench::Player player(*engine_);
-        const platform::SdlRenderer::LayerCounts before = renderer_->LayersDrawn();
-        const size_t boxBefore = logic->tileList.size();
+        const uint64_t partsBefore = renderer_->LayersDrawn().parts;
+        const size_t tilesBefore = logic->tileList.size();
         for (int frame = 0; frame < 200; ++frame) {
             if (frame % 20 == 0 && !player.Tap(*logic)) break;
             engine_->Step(1.0f / 60);
@@ -242,11 +243,10 @@ TEST_F(CulledFrames, FramesOfPlayOverKeptLayersLookAsDrawnCallByCall) {
             for (size_t i = 0; i < shown.pixels.size(); ++i) differ += shown.pixels[i] != whole.pixels[i];
             ASSERT_EQ(differ, 0) << "frame " << frame << ": " << differ << " bytes differ";
         }
-        const platform::SdlRenderer::LayerCounts after = renderer_->LayersDrawn();
-        EXPECT_LT(logic->tileList.size(), boxBefore) << "tiles were taken";
-        EXPECT_GT(after.over, before.over) << "a new layer was drawn over the shorter one kept";
-        EXPECT_GT(after.parts, before.parts) << "a kept layer was drawn again in a part";
+        EXPECT_LT(logic->tileList.size(), tilesBefore) << "tiles were taken";
+        EXPECT_GT(renderer_->LayersDrawn().parts, partsBefore) << "a kept layer was drawn again in a part";
     }
+    EXPECT_GT(renderer_->LayersDrawn().over, before.over) << "a new layer was drawn over the shorter one kept";
 }
 
 }  // namespace

@@ -139,21 +139,11 @@ size_t FrameRecorder::UseLayer() {
         // The calls this frame shares with the last one held still over two frames: the
         // next ones will most likely begin the same way too. The new layer is drawn over
         // the shorter one kept, which stays (the board under the box, under the tiles a
-        // tap or a merge changes next); from the background up, a layer of the first
-        // three quarters of those calls is kept on the way, for the next frames that
-        // change further up than this one.
-        int slot = -1;
-        if (shorter >= 0) {
-            slot = shorter == 0 ? 1 : 0;
-            if (!Keep(slot, shorter, steady)) slot = -1;
-        } else {
-            const size_t first = steady - steady / 4;
-            int base = -1;
-            if (first >= kLeastCallsKept && Keep(0, -1, first)) base = 0;
-            slot = 1;
-            if (!Keep(slot, base, steady)) slot = base;
-        }
-        if (slot < 0 || !real_.DrawLayer(slot)) return 0;
+        // tap or a merge changes next), or from the background up.
+        const int base = shorter;
+        const int slot = base == 0 ? 1 : 0;
+        if (!Keep(slot, base, steady)) return 0;
+        if (!real_.DrawLayer(slot)) return 0;
         covered = layers_[slot].calls.size();
     } else {
         return 0;

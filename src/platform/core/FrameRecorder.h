@@ -7,9 +7,10 @@
 // A frame that begins with many calls exactly as the last frame drawn began (a board of
 // hundreds of tiles at rest under a tile in flight or a running clock) has that part kept
 // in a layer where the renderer can keep one: later frames that begin the same way copy
-// the layer and draw only the rest. A shorter layer is kept beside it (the board without
-// the tiles a tap or a merge changes next), so a new layer is drawn from that one, not
-// from the background up. A frame that differs from the last one only in a small
+// the layer and draw only the rest. A layer the frame no longer begins with (a tile taken
+// from the board, the box's tiles after a merge) is drawn again only where its calls
+// changed, where that part is small and drawn exactly there; otherwise a new one is drawn
+// over the shorter layer kept beside it, not from the background up. A frame that differs from the last one only in a small
 // part of the screen (a tile taken, a face shown) is drawn there alone, over the last frame
 // kept on screen, where the renderer can draw every call that lands there exactly as it
 // would draw it whole.
