@@ -60,11 +60,15 @@ public:
     void EndFrame() override { inner_.EndFrame(); }
     bool ReadPixels(platform::Image& out) override { return inner_.ReadPixels(out); }
     platform::Vector2Int OutputSize() const override { return inner_.OutputSize(); }
-    bool BeginLayer(platform::Color clear) override { return inner_.BeginLayer(clear); }
+    bool BeginLayer(platform::Color clear, int slot) override { return inner_.BeginLayer(clear, slot); }
     void EndLayer() override { inner_.EndLayer(); }
-    bool DrawLayer() override {
-        layerCopied = inner_.DrawLayer();
-        return layerCopied;
+    bool DrawLayer(int slot) override {
+        const bool drawn = inner_.DrawLayer(slot);
+        layerCopied = layerCopied || drawn;
+        return drawn;
+    }
+    bool BeginLayerPart(int slot, platform::Rect dirty, platform::Color clear) override {
+        return inner_.BeginLayerPart(slot, dirty, clear);
     }
     bool BeginPartialFrame(platform::Rect dirty, platform::Color clear) override {
         quads = scaled = 0;

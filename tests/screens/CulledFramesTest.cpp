@@ -4,7 +4,9 @@
 // tiles tinted and with a window fading in over the board: each frame drawn that way is,
 // byte for byte, the frame drawn call by call. Small pictures drawn again and again at one
 // other size (the HUD's icons, sparks of one size) come from a copy scaled once: the frame
-// drawn that way is the frame that scales each of them on the fly.
+// drawn that way is the frame that scales each of them on the fly. Frames of play drawn
+// through the frame loop (kept layers drawn over the shorter one, or again in a part alone)
+// are the same frames drawn call by call.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -210,6 +212,41 @@ TEST_F(CulledFrames, AMergeOnARealBoardFromKeptCopiesLooksAsScaledOnTheFly) {
         }
         EXPECT_GT(renderer_->SmallCopiesKept(), 0u);
     }
+}
+
+// Taps and merges on real boards change the board and the box, which lie in the kept
+// layers: each new layer is drawn over the shorter one kept or again where its calls
+// changed, and every frame shown is the frame drawn call by call, without planning.
+TEST_F(CulledFrames, FramesOfPlayOverKeptLayersLookAsDrawnCallByCall) {
+    const platform::SdlRenderer::LayerCounts before = renderer_->LayersDrawn();
+    for (const int level : {300, 1000}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        GameLogic* logic = bench::ShowLevel(*engine_, level);
+        ASSERT_NE(logic, nullptr);
+        bench::Player player(*engine_);
+        const uint64_t partsBefore = renderer_->LayersDrawn().parts;
+        const size_t tilesBefore = logic->tileList.size();
+        for (int frame = 0; frame < 200; ++frame) {
+            if (frame % 20 == 0 && !player.Tap(*logic)) break;
+            engine_->Step(1.0f / 60);
+            // Every third frame, so that the frames between come from the screen and the
+            // layers kept as the game keeps them.
+            if (frame % 3 != 0) continue;
+            platform::Image shown, whole;
+            ASSERT_TRUE(renderer_->ReadPixels(shown));
+            renderer_->SetCulling(false);
+            Draw();
+            ASSERT_TRUE(renderer_->ReadPixels(whole));
+            renderer_->SetCulling(true);
+            ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+            long differ = 0;
+            for (size_t i = 0; i < shown.pixels.size(); ++i) differ += shown.pixels[i] != whole.pixels[i];
+            ASSERT_EQ(differ, 0) << "frame " << frame << ": " << differ << " bytes differ";
+        }
+        EXPECT_LT(logic->tileList.size(), tilesBefore) << "tiles were taken";
+        EXPECT_GT(renderer_->LayersDrawn().parts, partsBefore) << "a kept layer was drawn again in a part";
+    }
+    EXPECT_GT(renderer_->LayersDrawn().over, before.over) << "a new layer was drawn over the shorter one kept";
 }
 
 }  // namespace

@@ -42,15 +42,23 @@ public:
     virtual bool ReadPixels(Image& out) = 0;
     virtual Vector2Int OutputSize() const = 0;
 
-    // A kept layer: the picture of the first part of a frame, so the next frames that
+    // Kept layers: the picture of the first part of a frame, so the next frames that
     // begin the same way copy it instead of drawing that part again (hundreds of tiles
-    // under the one that moves). BeginLayer (after BeginFrame) sends the drawing into the
-    // layer, cleared to `clear`; EndLayer puts the layer on the frame and sends the drawing
-    // back there, the clip turned off; DrawLayer (after BeginFrame) puts the kept layer on
-    // the frame. A renderer without layers answers false and the caller draws everything.
-    virtual bool BeginLayer(Color /*clear*/) { return false; }
+    // under the one that moves). There are kLayers of them, one a slot: a shorter one (the
+    // board alone) lets a longer one be drawn again from it instead of from the background
+    // up. BeginLayer (after BeginFrame) sends the drawing into layer `slot`, cleared to
+    // `clear`; EndLayer sends the drawing back to the frame, the clip turned off; DrawLayer
+    // puts kept layer `slot` on what is being drawn: the frame, or another layer being
+    // drawn. A renderer without layers answers false and the caller draws everything.
+    static constexpr int kLayers = 2;
+    virtual bool BeginLayer(Color /*clear*/, int /*slot*/) { return false; }
     virtual void EndLayer() {}
-    virtual bool DrawLayer() { return false; }
+    virtual bool DrawLayer(int /*slot*/) { return false; }
+    // Drawing into kept layer `slot` again inside `dirty` alone (whole pixels), cleared there
+    // to `clear`, the rest of it kept, until EndLayer; the caller keeps every call inside it
+    // and may begin another part of the same layer. False where the renderer cannot: no
+    // such layer, or a picture's way of being drawn changed since the layer was drawn.
+    virtual bool BeginLayerPart(int /*slot*/, Rect /*dirty*/, Color /*clear*/) { return false; }
 
     // A partial frame: the last frame finished stays on screen and only `dirty` (whole
     // pixels) is drawn again, cleared there to `clear`; the caller keeps every later call

@@ -57,7 +57,8 @@ void FrameRecorder::DestroyTexture(TextureId id) {
 }
 
 void FrameRecorder::ForgetLayer(TextureId changed) {
-    if (layerKept_ && layerTextures_.count(changed)) layerKept_ = false;
+    for (Layer& layer : layers_)
+        if (layer.kept && layer.textures.count(changed)) layer.kept = false;
 }
 
 void FrameRecorder::BeginFrame(Color clear) {
@@ -91,46 +92,79 @@ void FrameRecorder::Replay(size_t from, size_t to) {
     }
 }
 
+bool FrameRecorder::Fits(int slot) const {
+    const Layer& layer = layers_[slot];
+    return layer.kept && clear_ == layer.clear && layer.calls.size() <= calls_.size() &&
+           CommonStart(calls_, layer.calls) == layer.calls.size();
+}
+
+bool FrameRecorder::Keep(int slot, int base, size_t to) {
+    Layer& layer = layers_[slot];
+    layer.kept = false;
+    if (!real_.BeginLayer(clear_, slot)) return false;
+    const size_t from = base >= 0 && real_.DrawLayer(base) ? layers_[base].calls.size() : 0;
+    RestoreClip(from);
+    Replay(from, to);
+    real_.EndLayer();
+    layer.calls.assign(calls_.begin(), calls_.begin() + static_cast<long>(to));
+    layer.textures.clear();
+    for (const Call& call : layer.calls)
+        if (const auto* q = std::get_if<DrawQuad>(&call)) layer.textures.insert(q->texture);
+    layer.clear = clear_;
+    layer.kept = true;
+    return true;
+}
+
 size_t FrameRecorder::UseLayer() {
     // Fewer calls than this cost about what the layer's copy costs.
     constexpr size_t kLeastCallsKept = 32;
     const size_t steady = anyDrawn_ && clear_ == drawnClear_ ? CommonStart(calls_, drawn_) : 0;
-    const bool layerFits = layerKept_ && clear_ == layerClear_ && layer_.size() <= calls_.size() &&
-                           CommonStart(calls_, layer_) == layer_.size();
+    // A layer this frame does not begin with is drawn again where the calls it held
+    // differ from this frame's (a tile taken, the box's tiles after a merge), when that is
+    // a small part drawn exactly there; otherwise it is let go.
+    int shorter = -1, longer = -1;
+    for (int slot = 0; slot < kLayers; ++slot) {
+        if (!Fits(slot) && !PatchLayer(slot)) {
+            layers_[slot].kept = false;
+            continue;
+        }
+        const size_t size = layers_[slot].calls.size();
+        if (shorter < 0 || size < layers_[shorter].calls.size()) shorter = slot;
+        if (longer < 0 || size >= layers_[longer].calls.size()) longer = slot;
+    }
     size_t covered = 0;
-    if (layerFits && steady < layer_.size() + kLeastCallsKept && real_.DrawLayer()) {
-        covered = layer_.size();
-    } else if (steady >= kLeastCallsKept && real_.BeginLayer(clear_)) {
+    if (longer >= 0 && steady < layers_[longer].calls.size() + kLeastCallsKept && real_.DrawLayer(longer)) {
+        covered = layers_[longer].calls.size();
+    } else if (steady >= kLeastCallsKept) {
         // The calls this frame shares with the last one held still over two frames: the
-        // next ones will most likely begin the same way too.
-        Replay(0, steady);
-        real_.EndLayer();
-        layer_.assign(calls_.begin(), calls_.begin() + static_cast<long>(steady));
-        layerTextures_.clear();
-        for (const Call& call : layer_)
-            if (const auto* q = std::get_if<DrawQuad>(&call)) layerTextures_.insert(q->texture);
-        layerClear_ = clear_;
-        layerKept_ = true;
-        covered = steady;
+        // next ones will most likely begin the same way too. The new layer is drawn over
+        // the shorter one kept, which stays (the board under the box, under the tiles a
+        // tap or a merge changes next), or from the background up.
+        const int base = shorter;
+        const int slot = base == 0 ? 1 : 0;
+        if (!Keep(slot, base, steady)) return 0;
+        if (!real_.DrawLayer(slot)) return 0;
+        covered = layers_[slot].calls.size();
     } else {
-        layerKept_ = layerKept_ && layerFits;
         return 0;
     }
-    // The layer went on with the clip off; the calls after it expect the clip they set.
+    RestoreClip(covered);
+    return covered;
+}
+
+void FrameRecorder::RestoreClip(size_t covered) {
+    // A layer goes on with the clip off; the calls after it expect the clip they set.
     for (size_t i = covered; i-- > 0;)
         if (const auto* clip = std::get_if<Clip>(&calls_[i])) {
             real_.SetClip(clip->r);
             break;
         }
-    return covered;
 }
 
-bool FrameRecorder::DrawChangedPart() {
-    if (!anyDrawn_ || force_ || texturesChanged_ || !(clear_ == drawnClear_) || real_.FramesFinished() != finishedAt_)
-        return false;
+bool FrameRecorder::ChangedParts(const std::vector<Call>& old, bool layer, size_t& end, std::vector<Rect>& out) const {
     const Vector2Int screen = real_.OutputSize();
     const Box whole{0, 0, screen.x, screen.y};
-    // The calls of the two frames lined up, each run of calls that differ taken as changed:
+    // The calls of the two lists lined up, each run of calls that differ taken as changed:
     // wherever the old ones drew and the new ones draw. A call found again a few places on
     // (a tile gone from the board, a face put on) lines the rest up again.
     constexpr size_t kLookAhead = 8;
@@ -159,7 +193,7 @@ bool FrameRecorder::DrawChangedPart() {
         parts[bestA].Add(parts[bestB]);
         parts.erase(parts.begin() + static_cast<long>(bestB));
     };
-    // A call found in both is the same pixels only under the same clip in both frames.
+    // A call found in both is the same pixels only under the same clip in both lists.
     Rect oldClip, newClip;
     bool clipChanged = false;
     const auto changed = [&](const Call& call, Rect& clip) {
@@ -169,9 +203,11 @@ bool FrameRecorder::DrawChangedPart() {
         else
             clip = std::get<Clip>(call).r;
     };
+    // A layer takes as many of the new calls as line up with the calls it held.
     size_t i = 0, j = 0;
-    while ((i < drawn_.size() || j < calls_.size()) && !clipChanged) {
-        if (i < drawn_.size() && j < calls_.size() && Same(drawn_[i], calls_[j])) {
+    const auto more = [&] { return layer ? i < old.size() : i < old.size() || j < calls_.size(); };
+    while (more() && !clipChanged) {
+        if (i < old.size() && j < calls_.size() && Same(old[i], calls_[j])) {
             if (const auto* c = std::get_if<Clip>(&calls_[j])) oldClip = newClip = c->r;
             else clipChanged = !(oldClip == newClip);
             ++i, ++j;
@@ -179,11 +215,11 @@ bool FrameRecorder::DrawChangedPart() {
         }
         size_t skipOld = 0, skipNew = 0;
         for (size_t k = 1; k <= kLookAhead && !skipOld && !skipNew; ++k) {
-            if (j < calls_.size() && i + k < drawn_.size() && Same(drawn_[i + k], calls_[j])) skipOld = k;
-            else if (i < drawn_.size() && j + k < calls_.size() && Same(drawn_[i], calls_[j + k])) skipNew = k;
+            if (j < calls_.size() && i + k < old.size() && Same(old[i + k], calls_[j])) skipOld = k;
+            else if (i < old.size() && j + k < calls_.size() && Same(old[i], calls_[j + k])) skipNew = k;
         }
         if (!skipOld && !skipNew) skipOld = skipNew = 1;  // one call put in the place of another
-        for (size_t k = 0; k < skipOld && i < drawn_.size(); ++k) changed(drawn_[i++], oldClip);
+        for (size_t k = 0; k < skipOld && i < old.size(); ++k) changed(old[i++], oldClip);
         for (size_t k = 0; k < skipNew && j < calls_.size(); ++k) changed(calls_[j++], newClip);
     }
     if (clipChanged) return false;
@@ -191,43 +227,86 @@ bool FrameRecorder::DrawChangedPart() {
     long area = 0;
     for (const Box& p : parts) area += p.Area();
     if (parts.empty() || area * 3 > whole.Area()) return false;
-    for (const Call& call : calls_)
-        if (const auto* q = std::get_if<DrawQuad>(&call)) {
+    for (size_t n = 0; n < j; ++n)
+        if (const auto* q = std::get_if<DrawQuad>(&calls_[n])) {
             const Box around = Around(*q);
             for (const Box& p : parts)
                 if (around.Meets(p) && !real_.ClipsExactly(*q)) return false;
         }
+    end = j;
+    out.clear();
+    for (const Box& b : parts)
+        out.push_back(Rect{static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1 - b.x0),
+                           static_cast<float>(b.y1 - b.y0)});
+    return true;
+}
+
+void FrameRecorder::ReplayInPart(Rect part, size_t end) {
+    const Box dirty = Around(part.x, part.y, part.x + part.width, part.y + part.height, 0);
     const auto asRect = [](const Box& b) {
         return Rect{static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1 - b.x0),
                     static_cast<float>(b.y1 - b.y0)};
     };
+    Box clip = dirty;  // where the calls draw now: their own clip within the changed part
+    for (size_t n = 0; n < end; ++n) {
+        const Call& call = calls_[n];
+        if (const auto* c = std::get_if<Clip>(&call)) {
+            // The renderer's clip takes every pixel its rectangle touches.
+            clip = c->r.width <= 0 ? dirty : Around(c->r.x, c->r.y, c->r.x + c->r.width, c->r.y + c->r.height, 0).Cut(dirty);
+            if (!clip.Empty()) real_.SetClip(asRect(clip));
+        } else if (clip.Empty()) {
+            continue;
+        } else if (const auto* q = std::get_if<DrawQuad>(&call)) {
+            if (Around(*q).Meets(clip)) real_.Draw(*q);
+        } else {
+            const Fill& f = std::get<Fill>(call);
+            if (Around(f.r.x, f.r.y, f.r.x + f.r.width, f.r.y + f.r.height, 1).Meets(clip)) real_.FillRect(f.r, f.c);
+        }
+    }
+}
+
+bool FrameRecorder::DrawChangedPart() {
+    if (!anyDrawn_ || force_ || texturesChanged_ || !(clear_ == drawnClear_) || real_.FramesFinished() != finishedAt_)
+        return false;
+    size_t end = 0;
+    std::vector<Rect> parts;
+    if (!ChangedParts(drawn_, false, end, parts)) return false;
     for (size_t n = 0; n < parts.size(); ++n) {
-        const Box dirty = parts[n];
-        if (!real_.BeginPartialFrame(asRect(dirty), clear_)) {
+        if (!real_.BeginPartialFrame(parts[n], clear_)) {
             if (n == 0) return false;
             // The screen holds some parts of the new frame already: draw it whole.
             real_.BeginFrame(clear_);
             Replay(0, calls_.size());
             break;
         }
-        Box clip = dirty;  // where the calls draw now: their own clip within the changed part
-        for (const Call& call : calls_) {
-            if (const auto* c = std::get_if<Clip>(&call)) {
-                // The renderer's clip takes every pixel its rectangle touches.
-                clip = c->r.width <= 0 ? dirty
-                                       : Around(c->r.x, c->r.y, c->r.x + c->r.width, c->r.y + c->r.height, 0).Cut(dirty);
-                if (!clip.Empty()) real_.SetClip(asRect(clip));
-            } else if (clip.Empty()) {
-                continue;
-            } else if (const auto* q = std::get_if<DrawQuad>(&call)) {
-                if (Around(*q).Meets(clip)) real_.Draw(*q);
-            } else {
-                const Fill& f = std::get<Fill>(call);
-                if (Around(f.r.x, f.r.y, f.r.x + f.r.width, f.r.y + f.r.height, 1).Meets(clip)) real_.FillRect(f.r, f.c);
-            }
-        }
+        ReplayInPart(parts[n], end);
     }
     real_.EndFrame();
+    return true;
+}
+
+bool FrameRecorder::PatchLayer(int slot) {
+    Layer& layer = layers_[slot];
+    if (!layer.kept || !(clear_ == layer.clear)) return false;
+    size_t end = 0;
+    std::vector<Rect> parts;
+    if (!ChangedParts(layer.calls, true, end, parts)) return false;
+    bool begun = false;
+    for (const Rect& part : parts) {
+        if (!real_.BeginLayerPart(slot, part, clear_)) {
+            if (begun) real_.EndLayer();
+            // Some parts of the layer hold the new calls already.
+            layer.kept = false;
+            return false;
+        }
+        begun = true;
+        ReplayInPart(part, end);
+    }
+    real_.EndLayer();
+    layer.calls.assign(calls_.begin(), calls_.begin() + static_cast<long>(end));
+    layer.textures.clear();
+    for (const Call& call : layer.calls)
+        if (const auto* q = std::get_if<DrawQuad>(&call)) layer.textures.insert(q->texture);
     return true;
 }
 

@@ -80,7 +80,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool software) : window_(window) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    if (layer_) SDL_DestroyTexture(layer_);
+    for (SDL_Texture* layer : layers_)
+        if (layer) SDL_DestroyTexture(layer);
     for (auto& [id, copy] : scaled_)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (auto& [key, copy] : small_)
@@ -425,8 +426,8 @@ bool SdlRenderer::ReadPixels(Image& out) {
     return true;
 }
 
-bool SdlRenderer::BeginLayer(Color clear) {
-    if (!software_) return false;
+bool SdlRenderer::BeginLayer(Color clear, int slot) {
+    if (!software_ || slot < 0 || slot >= kLayers || drawingLayer_ >= 0) return false;
     // A frame's clear and nothing after it waits for the layer's copy, which covers it.
     if (pending_.size() == 1 && pending_[0].clear && !pending_[0].clip.on) held_.swap(pending_);
     Flush();
@@ -436,13 +437,17 @@ bool SdlRenderer::BeginLayer(Color clear) {
     };
     const Vector2Int size = OutputSize();
     if (size.x <= 0 || size.y <= 0) return fail();
-    if (!layer_ || layerSize_.x != size.x || layerSize_.y != size.y) {
-        if (layer_) SDL_DestroyTexture(layer_);
-        layer_ = SDL_CreateTexture(renderer_, ScreenFormat(window_), SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-        layerSize_ = layer_ ? size : Vector2Int{};
-        if (!layer_) return fail();
+    SDL_Texture*& layer = layers_[slot];
+    if (!layer || layerSizes_[slot] != size) {
+        if (layer) SDL_DestroyTexture(layer);
+        layer = SDL_CreateTexture(renderer_, ScreenFormat(window_), SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        layerSizes_[slot] = layer ? size : Vector2Int{};
+        if (!layer) return fail();
     }
-    if (SDL_SetRenderTarget(renderer_, layer_) != 0) return fail();
+    if (SDL_SetRenderTarget(renderer_, layer) != 0) return fail();
+    drawingLayer_ = slot;
+    layerWays_[slot] = waysMade_;
+    ++layerCounts_.whole;
     clip_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     Clear(clear);
@@ -450,20 +455,28 @@ bool SdlRenderer::BeginLayer(Color clear) {
 }
 
 void SdlRenderer::EndLayer() {
+    if (drawingLayer_ < 0) return;
     Flush();
+    if (layerWays_[drawingLayer_] != waysMade_) layerWays_[drawingLayer_] = -1;
     SDL_SetRenderTarget(renderer_, nullptr);
+    drawingLayer_ = -1;
+    clip_ = {};
+    SDL_RenderSetClipRect(renderer_, nullptr);
     pending_.swap(held_);
     held_.clear();
-    DrawLayer();
 }
 
-bool SdlRenderer::DrawLayer() {
-    if (!layer_ || layerSize_ != OutputSize()) return false;
+bool SdlRenderer::DrawLayer(int slot) {
+    if (slot < 0 || slot >= kLayers || slot == drawingLayer_) return false;
+    SDL_Texture* layer = layers_[slot];
+    const Vector2Int size = layerSizes_[slot];
+    if (!layer || size != OutputSize()) return false;
+    if (drawingLayer_ >= 0) ++layerCounts_.over;
     clip_ = {};
     Pending call;
-    call.texture = layer_;
+    call.texture = layer;
     call.blend = SDL_BLENDMODE_NONE;
-    call.target = {0, 0, static_cast<float>(layerSize_.x), static_cast<float>(layerSize_.y)};
+    call.target = {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
     // Kept, the copy hides what came before it (the clear) and is left out under what
     // covers it after.
     if (software_ && culling_) {
@@ -472,6 +485,35 @@ bool SdlRenderer::DrawLayer() {
         SDL_RenderSetClipRect(renderer_, nullptr);
         Submit(call);
     }
+    return true;
+}
+
+bool SdlRenderer::BeginLayerPart(int slot, Rect dirty, Color clear) {
+    if (!software_ || slot < 0 || slot >= kLayers || (drawingLayer_ >= 0 && drawingLayer_ != slot)) return false;
+    // A picture now drawn from a scaled copy was scaled on the fly in the layer kept.
+    if (!layers_[slot] || layerSizes_[slot] != OutputSize() || layerWays_[slot] < 0 || layerWays_[slot] != waysMade_)
+        return false;
+    if (drawingLayer_ < 0) {
+        // The frame's clear waits for the layer's copy, as when the layer is drawn whole.
+        if (pending_.size() == 1 && pending_[0].clear && !pending_[0].clip.on) held_.swap(pending_);
+        Flush();
+        if (SDL_SetRenderTarget(renderer_, layers_[slot]) != 0) {
+            pending_.swap(held_);
+            return false;
+        }
+        drawingLayer_ = slot;
+    } else {
+        Flush();
+    }
+    const SDL_Rect part{static_cast<int>(dirty.x), static_cast<int>(dirty.y), static_cast<int>(dirty.width),
+                        static_cast<int>(dirty.height)};
+    clip_ = {true, part.x, part.y, part.w, part.h};
+    SDL_RenderSetClipRect(renderer_, &part);
+    ++layerCounts_.parts;
+    // What the layer's clear leaves there.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_RenderFillRect(renderer_, &part);
     return true;
 }
 
@@ -533,6 +575,7 @@ SDL_Texture* SdlRenderer::ScaledFor(TextureId id, SDL_Texture* source, int width
     if (copy.texture) return copy.texture;
     if (++copy.uses < kUsesBeforeCopy) return nullptr;
     waysChanged_ = true;
+    ++waysMade_;
     copy.texture = MakeScaled(source, nullptr, width, height);
     return copy.texture;
 }

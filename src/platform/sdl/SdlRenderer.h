@@ -41,9 +41,10 @@ public:
     Vector2Int OutputSize() const override;
     // Layers only where drawing is done on the CPU: there a copy of the screen costs a
     // fraction of the hundreds of blended pictures it stands for.
-    bool BeginLayer(Color clear) override;
+    bool BeginLayer(Color clear, int slot) override;
     void EndLayer() override;
-    bool DrawLayer() override;
+    bool DrawLayer(int slot) override;
+    bool BeginLayerPart(int slot, Rect dirty, Color clear) override;
     // Partial frames only in software: its window surface keeps the frame presented.
     bool BeginPartialFrame(Rect dirty, Color clear) override;
     bool ClipsExactly(const DrawQuad& quad) const override;
@@ -60,6 +61,12 @@ public:
     void SetSmallCopies(bool on);
     // How many such copies are kept now.
     size_t SmallCopiesKept() const;
+    // How often a kept layer was drawn: from its clear up, over another kept layer, and
+    // again in a part alone.
+    struct LayerCounts {
+        uint64_t whole = 0, over = 0, parts = 0;
+    };
+    LayerCounts LayersDrawn() const { return layerCounts_; }
     SDL_Renderer* Handle() const { return renderer_; }
 
 private:
@@ -123,8 +130,15 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Window* window_ = nullptr;
-    SDL_Texture* layer_ = nullptr;  // in the window's own pixel format, so a copy is exact
-    Vector2Int layerSize_;
+    // In the window's own pixel format, so a copy is exact.
+    SDL_Texture* layers_[kLayers] = {};
+    Vector2Int layerSizes_[kLayers];
+    int drawingLayer_ = -1;  // the layer being drawn, -1 when none
+    // Counts the scaled copies made: a layer drawn again in part only while none was made
+    // since it was drawn whole (-1: one was made while it was drawn).
+    long waysMade_ = 0;
+    long layerWays_[kLayers] = {-1, -1};
+    LayerCounts layerCounts_;
     bool software_ = false;
     bool keepFrames_ = false;
     uint64_t framesFinished_ = 0;

@@ -23,7 +23,7 @@ public:
     void DestroyTexture(TextureId id) override { inner_.DestroyTexture(id); }
     void BeginFrame(Color clear) override {
         quads = copies = 0;
-        partial = false;
+        partial = layerDrawnNow = false;
         inner_.BeginFrame(clear);
     }
     void Draw(const DrawQuad& quad) override {
@@ -35,11 +35,28 @@ public:
     void EndFrame() override { inner_.EndFrame(); }
     bool ReadPixels(Image& out) override { return inner_.ReadPixels(out); }
     Vector2Int OutputSize() const override { return inner_.OutputSize(); }
-    bool BeginLayer(Color clear) override { return inner_.BeginLayer(clear); }
-    void EndLayer() override { inner_.EndLayer(); }
-    bool DrawLayer() override {
-        copies += inner_.DrawLayer() ? 1 : 0;
-        return copies > 0;
+    bool BeginLayer(Color clear, int slot) override {
+        inLayer = inner_.BeginLayer(clear, slot);
+        layersDrawn += inLayer ? 1 : 0;
+        layerDrawnNow = layerDrawnNow || inLayer;
+        return inLayer;
+    }
+    void EndLayer() override {
+        inLayer = false;
+        inner_.EndLayer();
+    }
+    // Only a kept layer's copy onto the frame counts, not one drawn into another layer
+    // nor one drawn whole in this frame.
+    bool DrawLayer(int slot) override {
+        const bool drawn = inner_.DrawLayer(slot);
+        copies += drawn && !inLayer && !layerDrawnNow ? 1 : 0;
+        return drawn;
+    }
+    bool BeginLayerPart(int slot, Rect dirty, Color clear) override {
+        const bool begun = inner_.BeginLayerPart(slot, dirty, clear);
+        inLayer = inLayer || begun;
+        layerParts += begun ? 1 : 0;
+        return begun;
     }
     bool BeginPartialFrame(Rect dirty, Color clear) override {
         quads = copies = 0;
@@ -49,6 +66,9 @@ public:
     bool ClipsExactly(const DrawQuad& quad) const override { return inner_.ClipsExactly(quad); }
     uint64_t FramesFinished() const override { return inner_.FramesFinished(); }
     int quads = 0, copies = 0;
+    // Over all frames: layers drawn whole, and parts of a kept layer drawn again.
+    int layersDrawn = 0, layerParts = 0;
+    bool inLayer = false, layerDrawnNow = false;
     bool partial = false;
 
 private:
@@ -197,6 +217,54 @@ TEST_F(KeptLayer, APictureOfTheLayerChangingDrawsEverythingAgain) {
     EXPECT_EQ(spy.quads, 81);
 }
 
+// A picture inside the kept layers moves (a tile taken from the board under the box): the
+// layer is drawn again only where its calls changed, or a new one over the shorter layer,
+// and each frame is, byte for byte, the same frame drawn call by call.
+TEST_F(KeptLayer, APictureMovingInsideTheLayerDrawsTheLayerAgainInPartAndLooksTheSame) {
+    const Color clear{0.1f, 0.1f, 0.3f, 1};
+    // The pile at its own size under a clip whose edge falls mid-pixel, its disc 60 at
+    // `inPile`, and a last disc at `last` that moves every frame.
+    const auto calls = [&](IRenderer& to, float inPile, float last) {
+        to.FillRect({0, 600, 720, 200}, {0.2f, 0.6f, 0.3f, 0.7f});
+        to.SetClip({50.5f, 50, 600, 1000});
+        for (int k = 0; k < 80; ++k) {
+            const Vector2 at = k == 60 ? Vector2{inPile, 330} : Vector2{40.0f + 7.5f * k, 300.0f + 4.0f * (k % 11)};
+            to.Draw({discs[k % 3], {}, at, {40, 40}, 0, {1, 1, 1, 0.6f + 0.005f * k}});
+        }
+        to.SetClip({});
+        to.Draw({discs[1], {}, {last, 700}, {40, 40}, 0, Color::White()});
+    };
+    struct Frame {
+        float inPile, last;
+        bool fromLayer;  // begins with a kept layer's copy
+    };
+    // Held still, then the disc in the pile moved near and far (into the clip's edge), back.
+    const std::vector<Frame> frames = {{490, 100, false}, {490, 110, false}, {490, 120, true}, {497, 130, true},
+                                       {560, 140, true},  {52, 150, true},   {490, 160, true}};
+    int parts = spy.layerParts;
+    for (size_t n = 0; n < frames.size(); ++n) {
+        const Frame& f = frames[n];
+        SCOPED_TRACE("frame " + std::to_string(n));
+        recorder.Start(true);
+        recorder.BeginFrame(clear);
+        calls(recorder, f.inPile, f.last);
+        recorder.Finish();
+        EXPECT_EQ(spy.copies > 0, f.fromLayer);
+        if (n >= 3) {
+            EXPECT_GT(spy.layerParts, parts) << "the layer is drawn again where the disc was and is";
+            EXPECT_LT(spy.quads, 40) << "only the pictures there and the last disc are drawn";
+        }
+        parts = spy.layerParts;
+        Image kept, direct;
+        ASSERT_TRUE(spy.ReadPixels(kept));
+        spy.BeginFrame(clear);
+        calls(spy, f.inPile, f.last);
+        spy.EndFrame();
+        ASSERT_TRUE(spy.ReadPixels(direct));
+        EXPECT_TRUE(kept.pixels == direct.pixels) << "the frame differs from its quads drawn one by one";
+    }
+}
+
 // A large picture held at one scaled size gets a scaled copy of its own on its third draw;
 // made while the kept layer is being drawn, the copy must hand the drawing back to the layer,
 // or what follows in the layer lands on the screen and is then painted over by the layer.
@@ -214,9 +282,10 @@ TEST_F(KeptLayer, AScaledCopyMadeWhileTheLayerIsDrawnLeavesTheRestInTheLayer) {
         to.Draw({discs[0], {}, {360, 800}, {80, 80}, 0, Color::White()});
     };
     spy.BeginFrame(clear);
-    ASSERT_TRUE(spy.BeginLayer(clear));
+    ASSERT_TRUE(spy.BeginLayer(clear, 0));
     calls(spy);  // the third draw makes the copy
     spy.EndLayer();
+    ASSERT_TRUE(spy.DrawLayer(0));
     spy.EndFrame();
     Image layered, direct;
     ASSERT_TRUE(spy.ReadPixels(layered));
