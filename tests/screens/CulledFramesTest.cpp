@@ -23,18 +23,11 @@
 #include "platform/pictures/SpriteRenderer.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/SdlDrawHelpers.h"
 
 namespace {
 
-platform::SdlOptions Software() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    platform::SdlOptions options;
-    options.softwareRenderer = true;
-    options.windowWidth = 720;
-    options.windowHeight = 1280;
-    return options;
-}
+platform::SdlOptions Software() { return sdl_draw::DummyWindow(720, 1280); }
 
 class CulledFrames : public testing::Test {
 protected:

@@ -11,14 +11,14 @@
 
 namespace sdl_draw {
 
-// A 360 x 640 window with no display and no sound device.
-inline platform::SdlOptions DummyWindow() {
+// A window (360 x 640 unless told) with no display and no sound device.
+inline platform::SdlOptions DummyWindow(int width = 360, int height = 640) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform::SdlOptions o;
     o.softwareRenderer = true;
-    o.windowWidth = 360;
-    o.windowHeight = 640;
+    o.windowWidth = width;
+    o.windowHeight = height;
     return o;
 }
 
